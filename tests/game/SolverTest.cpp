@@ -231,7 +231,7 @@ TEST(Solver, WinsDealsThatCanBeWon) {
         int level;
         std::int32_t number;
     };
-    for (const Case c : {Case{1, 17}, Case{4, 27}}) {
+    for (const Case c : {Case{1, 17}, Case{4, 8}, Case{4, 27}}) {
         const GameData g = DealtGame(c.level, c.number);
         const SolverResult found = Solve(g);
         EXPECT_TRUE(found.Won) << "deal " << c.number << " level " << c.level;
