@@ -467,7 +467,7 @@ public:
               }
       m_all = (m_count >= 32) ? ~0u : ((1u << m_count) - 1);
       for (std::size_t k = 0; k < m_ring.size(); ++k)
-          m_ring[k] = Permille(settings.RingWeights[k]);
+          m_ring[k] = Permille(settings.RingWeights[ClampLevel(from.Level) - 1][k]);
       m_win = Permille(settings.WinWeight);
       m_distance = Permille(settings.DistanceWeight);
       m_gather = Permille(settings.GatherWeights[ClampLevel(from.Level) - 1]);
