@@ -53,12 +53,13 @@ struct SolverSettings {
     // it could pay: from the row as it lies, from the row and the top 1, 3 or 6 cards of each
     // stack, and from every card left. The nearer its cards, the surer the pay. By level: up to
     // level 3 the search plays better counting cards a few drops away nearly as sure as the
-    // row's; at level 4 that lost games it had won.
+    // row's; at level 4 that lost games it had won, and the search there does better counting
+    // what the row offers now a little lower.
     std::array<std::array<double, 5>, LevelCount> RingWeights = {{
         {1.0, 0.9, 0.85, 0.75, 0.5},
         {1.0, 0.9, 0.85, 0.75, 0.5},
         {1.0, 0.85, 0.75, 0.6, 0.45},
-        {0.95, 0.8, 0.6, 0.45, 0.4},
+        {0.85, 0.8, 0.6, 0.45, 0.4},
     }};
     double WinWeight = 0.6;        // share of the collecting bonus a still winnable game counts
     // Points the ranking takes off for every drop an open pattern's cards lie away from the row.
