@@ -66,8 +66,8 @@ struct SolverSettings {
     double DistanceWeight = 30;
     // Share of a colour bonus still possible that the ranking counts for every card of one
     // colour the row already holds towards it, beyond the first, by level (at level 1 it
-    // cost more plays than it found; at level 4, where the bonuses are the biggest claims and
-    // a game is won only by claiming them, it pays to hold on to them harder).
+    // cost more plays than it found; at level 4, where the bonuses are the biggest claims, it
+    // pays to hold on to them harder).
     std::array<double, LevelCount> GatherWeights = {0, 0.04, 0.04, 0.1};
     // Whether the bound of the answer weighs a won and a lost end apart, which is tighter and
     // costs some tens of milliseconds more; a hint needs only its move.
