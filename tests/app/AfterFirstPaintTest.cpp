@@ -88,7 +88,9 @@ TEST(AfterFirstPaint, AWindowGoneWhileTheFirstPaintIsFinishedIsLeftAlone) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return widget.isNull(); }, 5000));
         QTest::qWait(50);
         EXPECT_LE(runs, 1);
-        if (closer == Closer::TheWork) EXPECT_EQ(runs, 1);
+        if (closer == Closer::TheWork) {
+            EXPECT_EQ(runs, 1);
+        }
         delete widget.data();
     }
 }
