@@ -16,9 +16,11 @@ struct MaskFacts {
     std::array<std::uint8_t, MaskCount> Size{};
     // Sums of the 3 or 4 highest and lowest values, -1 where the set holds fewer.
     std::array<std::int8_t, MaskCount> High3{}, High4{}, Low3{}, Low4{};
+    // The most values the set holds within any four values in a row.
+    std::array<std::uint8_t, MaskCount> InFourInARow{};
 };
 
-int ExtremeSum(unsigned mask, int n, bool highest) {
+constexpr int ExtremeSum(unsigned mask, int n, bool highest) {
     int sum = 0;
     for (int i = 0; i < ValueCount && n > 0; ++i) {
         const int v = highest ? ValueCount - i : i + 1;
@@ -30,19 +32,27 @@ int ExtremeSum(unsigned mask, int n, bool highest) {
     return n == 0 ? sum : -1;
 }
 
+constexpr MaskFacts MakeFacts() {
+    MaskFacts f;
+    for (unsigned m = 0; m < MaskCount; ++m) {
+        f.Size[m] = static_cast<std::uint8_t>(std::popcount(m));
+        f.High3[m] = static_cast<std::int8_t>(ExtremeSum(m, 3, true));
+        f.High4[m] = static_cast<std::int8_t>(ExtremeSum(m, 4, true));
+        f.Low3[m] = static_cast<std::int8_t>(ExtremeSum(m, 3, false));
+        f.Low4[m] = static_cast<std::int8_t>(ExtremeSum(m, 4, false));
+        for (int low = 0; low < ValueCount; ++low)
+            f.InFourInARow[m] =
+                std::max(f.InFourInARow[m], static_cast<std::uint8_t>(std::popcount(m & (0xFu << low))));
+    }
+    return f;
+}
+
+// Made by the compiler: a table built on first use would be checked for that on every one of
+// the many millions of uses.
+constexpr MaskFacts FactsTable = MakeFacts();
+
 const MaskFacts& Facts() {
-    static const MaskFacts facts = [] {
-        MaskFacts f;
-        for (unsigned m = 0; m < MaskCount; ++m) {
-            f.Size[m] = static_cast<std::uint8_t>(std::popcount(m));
-            f.High3[m] = static_cast<std::int8_t>(ExtremeSum(m, 3, true));
-            f.High4[m] = static_cast<std::int8_t>(ExtremeSum(m, 4, true));
-            f.Low3[m] = static_cast<std::int8_t>(ExtremeSum(m, 3, false));
-            f.Low4[m] = static_cast<std::int8_t>(ExtremeSum(m, 4, false));
-        }
-        return f;
-    }();
-    return facts;
+    return FactsTable;
 }
 
 int Size(unsigned mask) { return Facts().Size[mask & AllValues]; }
@@ -77,12 +87,8 @@ int GatheredFor(int id, std::uint16_t values) {
         return Size(values & EvenValues);
     case 14:
         return Size(values & ThreesValues);
-    case 13: {
-        int most = 0;
-        for (int m = 0; m < ValueCount; ++m)
-            most = std::max(most, Size(values & (0xFu << m)));
-        return most;
-    }
+    case 13:
+        return Facts().InFourInARow[values & AllValues];
     default:
         return 0;
     }
@@ -94,14 +100,14 @@ struct Kinds {
     bool Plain = false, Bonus = false, PlainJoker = false, BonusJoker = false;
 };
 
-int PayFor(int id, Kinds k) {
-    static const auto pays = [] {
-        std::array<std::array<int, 2>, PatternIdCount + 1> p{};
-        for (int i = 1; i <= PatternIdCount; ++i)
-            p[i] = {ClaimPoints(i, false), ColourBonusPossible(i) ? ClaimPoints(i, true) : 0};
-        return p;
-    }();
-    const auto& p = pays[id];
+// What a claim of a pattern pays: plain, and with the colour bonus (0 where none is possible).
+using PatternPays = std::array<int, 2>;
+
+PatternPays PaysOf(int id) {
+    return {ClaimPoints(id, false), ColourBonusPossible(id) ? ClaimPoints(id, true) : 0};
+}
+
+int PayFor(const PatternPays& p, Kinds k) {
     int best = 0;
     if (k.Plain) best = std::max(best, p[0]);
     if (k.PlainJoker) best = std::max(best, p[0] / 2);
@@ -173,25 +179,25 @@ Kinds SumKinds(const Summary& s, bool bigger) {
     return k;
 }
 
+// Four values in a row from some m <= 10; or m and two of the next three, the joker filling
+// the third (also above 13). In have >> k, bit m - 1 stands for value m + k.
+bool FourInARow(unsigned have) {
+    return (have & (have >> 1) & (have >> 2) & (have >> 3) & 0x3FFu) != 0;
+}
+bool ThreeOfFourInARow(unsigned have) {
+    const unsigned a = have >> 1, b = have >> 2, c = have >> 3;
+    return (have & ((a & b) | (a & c) | (b & c))) != 0;
+}
+
 Kinds SequenceKinds(const Summary& s) {
     Kinds k;
-    std::uint16_t any = 0;
+    unsigned any = 0;
     for (std::uint16_t m : s.Set.Values) any |= m;
-    for (int m = 1; m <= ValueCount; ++m) {
-        const std::uint16_t run = static_cast<std::uint16_t>((0xFu << (m - 1)) & AllValues);
-        const std::uint16_t low = static_cast<std::uint16_t>(1u << (m - 1));
-        // Four in a row from m; or m and two of the next three, the joker filling the third
-        // (also above 13).
-        const auto four = [&](std::uint16_t have) { return m <= 10 && (have & run) == run; };
-        const auto three = [&](std::uint16_t have) {
-            return (have & low) && Size(have & run & ~low) >= 2;
-        };
-        k.Plain = k.Plain || four(any);
-        k.PlainJoker = k.PlainJoker || (s.Joker && three(any));
-        for (std::uint16_t have : s.Set.Values) {
-            k.Bonus = k.Bonus || four(have);
-            k.BonusJoker = k.BonusJoker || (s.Joker && three(have));
-        }
+    k.Plain = FourInARow(any);
+    k.PlainJoker = s.Joker && ThreeOfFourInARow(any);
+    for (std::uint16_t have : s.Set.Values) {
+        k.Bonus = k.Bonus || FourInARow(have);
+        k.BonusJoker = k.BonusJoker || (s.Joker && ThreeOfFourInARow(have));
     }
     return k;
 }
@@ -199,12 +205,12 @@ Kinds SequenceKinds(const Summary& s) {
 // The most colours that can each take a value no other of them takes: by Hall's theorem, the
 // colours less the worst shortfall of any group of them against the values they hold together.
 int DistinctPairs(const std::array<std::uint16_t, ColourCount>& values) {
+    // Each group's values are those of the group without its lowest colour, and that colour's.
+    std::array<unsigned, 1u << ColourCount> together{};
     int shortfall = 0;
     for (unsigned group = 1; group < (1u << ColourCount); ++group) {
-        unsigned together = 0;
-        for (int c = 0; c < ColourCount; ++c)
-            if (group & (1u << c)) together |= values[c];
-        shortfall = std::max(shortfall, Size(group) - Size(together));
+        together[group] = together[group & (group - 1)] | values[std::countr_zero(group)];
+        shortfall = std::max(shortfall, std::popcount(group) - Size(together[group]));
     }
     return ColourCount - shortfall;
 }
@@ -354,12 +360,19 @@ class RowOffers {
                 m_choose[n][k] = n == 0 ? 0 : m_choose[n - 1][k - 1] + m_choose[n - 1][k];
         }
     }
-    // Bits 0..17: pattern position i + 1 offered; bits 32..49: offered with the colour bonus.
-    std::uint64_t Of(const std::array<CardCode, RowSize>& row, const std::array<int, RowSize>& sorted) {
-        if (m_table.empty()) m_table.assign(static_cast<std::size_t>(m_choose[53][RowSize]), 0);
+    // Where a row's offers are kept.
+    std::size_t SlotOf(const std::array<int, RowSize>& sorted) const {
         std::size_t at = 0;
         for (int k = 0; k < RowSize; ++k)
             at += static_cast<std::size_t>(m_choose[sorted[k]][k + 1]);
+        return at;
+    }
+    void Prefetch(std::size_t at) const {
+        if (!m_table.empty()) __builtin_prefetch(&m_table[at]);
+    }
+    // Bits 0..17: pattern position i + 1 offered; bits 32..49: offered with the colour bonus.
+    std::uint64_t Of(const std::array<CardCode, RowSize>& row, std::size_t at) {
+        if (m_table.empty()) m_table.assign(static_cast<std::size_t>(m_choose[53][RowSize]), 0);
         std::uint64_t& entry = m_table[at];
         if (entry == 0) {
             entry = Known;
@@ -455,8 +468,10 @@ class Search {
 public:
   Search(const GameData& from, const SolverSettings& settings)
       : m_game(from), m_settings(settings), m_count(from.PatternCount) {
-      for (int i = 1; i <= m_count; ++i)
+      for (int i = 1; i <= m_count; ++i) {
           m_ids[i] = from.PatternIds[i];
+          m_pays[i] = PaysOf(m_ids[i]);
+      }
       for (int s = 0; s < StackTotal; ++s)
           for (int h = 1; h <= StackDepth; ++h)
               for (std::size_t r = 0; r < TopDepths.size(); ++r) {
@@ -597,7 +612,7 @@ public:
         Pays most{};
         const Summary s(cards);
         for (int i = 1; i <= m_count; ++i)
-            if (!(claimed & (1u << (i - 1)))) most[i] = PayFor(m_ids[i], KindsFor(m_ids[i], s));
+            if (!(claimed & (1u << (i - 1)))) most[i] = PayFor(m_pays[i], KindsFor(m_ids[i], s));
         return most;
     }
 
@@ -609,8 +624,8 @@ public:
         std::array<int, MaxPatternCount> best{};
         int open = 0, farthest = 0;
         bool everyOne = true;
-        for (int i = 1; i <= m_count; ++i) {
-            if (claimed & (1u << (i - 1))) continue;
+        for (std::uint32_t b = m_all & ~claimed; b; b &= b - 1) {
+            const int i = std::countr_zero(b) + 1;
             // Every drop but the one that empties the stacks brings an evaluation: a pattern
             // whose cards lie deeper than that is lost.
             const int drops = outlook.Drops[i];
@@ -754,6 +769,7 @@ private:
   std::array<int, MaxPatternCount + 1> m_plain{}; // ... and what they pay without it
   int m_count = 0;
   std::array<int, MaxPatternCount + 1> m_ids{};
+  std::array<PatternPays, MaxPatternCount + 1> m_pays{}; // by pattern position
   std::uint32_t m_all = 0;
   std::vector<Node> m_roots; // the position itself and each standing offer claimed
   std::vector<std::vector<Node>> m_layers;
@@ -813,12 +829,20 @@ void Search::Expand(const Node& parent, int index, std::vector<Candidate>& out) 
     for (std::size_t r = 0; r < Rings.size(); ++r)
         rings[r] = TopKey(row, parent.Height, r);
     std::array<std::array<RingKeys, StackTotal>, RowSize> childRings{};
+    // The same for the offers of every child's row.
+    std::array<std::array<std::array<int, RowSize>, StackTotal>, RowSize> childSorted{};
+    std::array<std::array<std::size_t, StackTotal>, RowSize> childSlot{};
     for (int t = 0; t < RowSize; ++t) {
         if (joker != -1 && t != joker) continue;
         __builtin_prefetch(&m_cache[CacheSlot(cards - CardKey(row[t]))]);
         for (int s = 0; s < StackTotal; ++s) {
             const int h = parent.Height[s];
             if (h == 0) continue;
+            auto childRow = parent.Row;
+            childRow[t] = static_cast<std::int8_t>(m_game.Stacks[s][h - 1]);
+            childSorted[t][s] = SortedRow(childRow);
+            childSlot[t][s] = m_offers.SlotOf(childSorted[t][s]);
+            m_offers.Prefetch(childSlot[t][s]);
             const std::uint64_t change = CardKey(m_game.Stacks[s][h - 1]) - CardKey(row[t]);
             for (std::size_t r = 0; r < Rings.size(); ++r) {
                 const std::uint64_t key = rings[r] + change - m_tops[s][h][r] + m_tops[s][h - 1][r];
@@ -853,13 +877,13 @@ void Search::Expand(const Node& parent, int index, std::vector<Candidate>& out) 
             }
 
             const auto childRow = RowOf(child);
-            const auto sorted = SortedRow(child.Row);
-            const std::uint64_t offers = m_offers.Of(childRow, sorted);
+            const auto& sorted = childSorted[t][s];
+            const std::uint64_t offers = m_offers.Of(childRow, childSlot[t][s]);
             const bool halved = sorted[RowSize - 1] == CardIndex(JokerCard);
             Pays now{};
-            for (int i = 1; i <= m_count; ++i) {
-                if (!(offers & (std::uint64_t{1} << (i - 1)))) continue;
-                now[i] = ClaimPoints(m_ids[i], (offers >> (32 + i - 1)) & 1);
+            for (std::uint32_t b = static_cast<std::uint32_t>(offers) & m_all; b; b &= b - 1) {
+                const int i = std::countr_zero(b) + 1;
+                now[i] = m_pays[i][(offers >> (32 + i - 1)) & 1];
                 if (halved) now[i] /= 2;
             }
             const Outlook outlook = OutlookOf(childRings[t][s], parent.Claimed, now, most);
@@ -901,13 +925,13 @@ void Search::Expand(const Node& parent, int index, std::vector<Candidate>& out) 
                 }
             }
 
-            // Without a claim, then with each offer.
-            for (int i = 0; i <= m_count; ++i) {
+            // Without a claim, then with each open offer.
+            const std::uint32_t claimable = static_cast<std::uint32_t>(offers) & openNow;
+            for (std::uint32_t b = (claimable << 1) | 1u; b; b &= b - 1) {
+                const int i = std::countr_zero(b);
                 Node n = child;
                 std::int64_t rank = potential;
                 if (i > 0) {
-                    if (parent.Claimed & (1u << (i - 1))) continue;
-                    if (!(offers & (std::uint64_t{1} << (i - 1)))) continue;
                     n.Points += now[i];
                     n.Claimed |= 1u << (i - 1);
                     n.ClaimPos = static_cast<std::int8_t>(i);
@@ -1110,7 +1134,7 @@ SolverResult Search::Run() {
 } // namespace
 
 int BestClaimFrom(int id, const CardSet& cards) {
-    return PayFor(id, KindsFor(id, Summary(cards)));
+    return PayFor(PaysOf(id), KindsFor(id, Summary(cards)));
 }
 
 int UpperBound(const GameData& from) {
