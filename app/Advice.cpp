@@ -80,7 +80,8 @@ void THintMark::paintEvent(QPaintEvent*) {
         font.setPixelSize(std::max(12, m_band.height() * 3 / 5));
         font.setBold(true);
         p.setFont(font);
-        const int width = std::min(m_band.width(), p.fontMetrics().horizontalAdvance(m_text) + m_band.height());
+        const int width =
+            std::min(m_band.width(), p.fontMetrics().horizontalAdvance(m_text) + m_band.height());
         const QRect box(m_band.center().x() - width / 2, m_band.top(), width, m_band.height());
         p.setPen(QPen(Qt::white, 2));
         p.setBrush(QColor(0, 0, 0, 215));
@@ -171,18 +172,21 @@ void TAdvice::AskHint() {
     if (JudgeEnd(m_game) != EndVerdict::Playing) return;
     const GameData asked = m_game;
     const int deal = m_deal;
-    m_hintRunner.Start(asked, [this, asked, deal](const SolverResult& found) {
-        // The board moved on while the solver was thinking: the answer is for another position.
-        if (deal != m_deal || m_game.Row != asked.Row || m_game.StackCount != asked.StackCount ||
-            m_game.PatternState != asked.PatternState || found.Moves.empty())
-            return;
-        const TGameState now = m_game.GameState;
-        if (now != gsNotStarted && now != gsRunning) return;
-        const SolverMove& move = found.Moves.front();
-        m_hinted = m_game;
-        if (PlacesFor) m_mark->ShowHint(PlacesFor(move), HintText(move, m_game));
-        if (OnHint) OnHint(move);
-    }, HintSettings()); // a hint must come at once: the quick search, not the par's
+    m_hintRunner.Start(
+        asked,
+        [this, asked, deal](const SolverResult& found) {
+            // The board moved on while the solver was thinking: the answer is for another position.
+            if (deal != m_deal || m_game.Row != asked.Row || m_game.StackCount != asked.StackCount ||
+                m_game.PatternState != asked.PatternState || found.Moves.empty())
+                return;
+            const TGameState now = m_game.GameState;
+            if (now != gsNotStarted && now != gsRunning) return;
+            const SolverMove& move = found.Moves.front();
+            m_hinted = m_game;
+            if (PlacesFor) m_mark->ShowHint(PlacesFor(move), HintText(move, m_game));
+            if (OnHint) OnHint(move);
+        },
+        HintSettings()); // a hint must come at once: the quick search, not the par's
 }
 
 void TAdvice::BoardChanged() {

@@ -16,7 +16,7 @@ namespace {
 // delete the widget and the hook with it; so the hook is only ever looked at again through a
 // guard, and it deletes itself last of all, after the work, from the event loop.
 class FirstPaintHook : public QObject {
-public:
+  public:
     FirstPaintHook(QWidget* widget, std::function<void()> work, int fallbackMs)
         : QObject(widget), m_widget(widget), m_work(std::move(work)) {
         widget->installEventFilter(this);
@@ -35,7 +35,7 @@ public:
         return false;
     }
 
-private:
+  private:
     void StopWatching() {
         m_fallback.stop();
         m_widget->removeEventFilter(this);
@@ -44,16 +44,14 @@ private:
     void AfterPaint() {
         const QPointer<FirstPaintHook> alive(this);
         QGuiApplication::sync(); // handles events: the window may be closed and deleted meanwhile
-        if (alive)
-            Run();
+        if (alive) Run();
     }
 
     void Run() {
         StopWatching();
         std::function<void()> work = std::exchange(m_work, nullptr);
         deleteLater();
-        if (work)
-            work(); // this hook may be gone once it returns: nothing of it is used after
+        if (work) work(); // this hook may be gone once it returns: nothing of it is used after
     }
 
     QWidget* m_widget; // the parent, alive as long as the hook is

@@ -26,11 +26,13 @@ struct TOptionText {
 const TOptionText Options[] = {
     {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "Show this help and exit."},
     {{QStringLiteral("v"), QStringLiteral("version")}, nullptr, "Show the version and exit."},
-    {{QStringLiteral("deal")}, "N",
+    {{QStringLiteral("deal")},
+     "N",
      "Start with deal number N (1 to 2147483647). The same number\n"
      "always deals the same cards; the next new game is random again."},
     {{QStringLiteral("level")}, "L", "Start at skill level L: 1 basic, 2 advanced, 3 master, 4 champions."},
-    {{QStringLiteral("solve")}, "N",
+    {{QStringLiteral("solve")},
+     "N",
      "Print the best play found for deal N at the level of --level\n"
      "(1 if not given), the points it scores and the most any play\n"
      "could score, and exit without opening a window."},
@@ -38,7 +40,8 @@ const TOptionText Options[] = {
 
 QString OptionColumn(const TOptionText& o) {
     QStringList names;
-    for (const QString& n : o.names) names << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+    for (const QString& n : o.names)
+        names << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
     QString column = names.join(QStringLiteral(", "));
     if (o.valueName) column += QLatin1Char(' ') + QLatin1String(o.valueName);
     // Long-only options line up with the long names of the others.
@@ -50,7 +53,8 @@ QString HelpText(const QString& settingsPath) {
     for (const TOptionText& o : Options)
         text += QStringLiteral("  %1  %2\n")
                     .arg(OptionColumn(o), -18)
-                    .arg(QString::fromLatin1(o.help).replace(QLatin1Char('\n'), QStringLiteral("\n") + QString(22, u' ')));
+                    .arg(QString::fromLatin1(o.help).replace(QLatin1Char('\n'),
+                                                             QStringLiteral("\n") + QString(22, u' ')));
     text += QStringLiteral("\nThe settings, the highscore lists and the statistics are kept in\n  %1\n"
                            "(under $XDG_CONFIG_HOME, or ~/.config when that is not set).\n")
                 .arg(settingsPath);

@@ -29,7 +29,8 @@ int signalPipe[2] = {-1, -1};
 void OnSignal(int signal) {
     const int saved = errno;
     const char byte = char(signal);
-    [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1); // a full pipe has one waiting already
+    [[maybe_unused]] const ssize_t n =
+        ::write(signalPipe[0], &byte, 1); // a full pipe has one waiting already
     errno = saved;
 }
 
@@ -80,8 +81,9 @@ void InstallDesktopEndHandlers(QGuiApplication& app, std::function<void()> close
         ::sigaction(signal, &action, nullptr);
     }
     // Direct: the session may be gone once the event loop would come round to it.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [close](QSessionManager&) { close(); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &app, [close](QSessionManager&) { close(); },
+        Qt::DirectConnection);
 }
 
 namespace {
@@ -99,27 +101,24 @@ constexpr std::uint8_t DestroyNotify = 17;
 
 // Owned by the window: it goes with it, and its destructor takes it off Qt's list.
 class TWindowDestroyedFilter : public QObject, public QAbstractNativeEventFilter {
-public:
+  public:
     TWindowDestroyedFilter(QWidget& window, std::function<void()> close)
         : QObject(&window), m_window(window), m_close(std::move(close)) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t" || !m_close)
-            return false;
+        if (eventType != "xcb_generic_event_t" || !m_close) return false;
         const auto* event = static_cast<const TDestroyNotify*>(message);
         // The high bit marks an event another client sent; a real destruction never has it.
-        if (event->responseType != DestroyNotify)
-            return false;
+        if (event->responseType != DestroyNotify) return false;
         // When Qt destroys the window itself (at the end, or to make a new one) the widget has
         // let go of it before the notice comes back.
-        if (m_window.internalWinId() != WId(event->window) || !m_window.isVisible())
-            return false;
+        if (m_window.internalWinId() != WId(event->window) || !m_window.isVisible()) return false;
         // Not inside the platform's event handling: the close writes the settings and ends the loop.
         QTimer::singleShot(0, qApp, std::exchange(m_close, nullptr));
         return false;
     }
 
-private:
+  private:
     QWidget& m_window;
     std::function<void()> m_close;
 };

@@ -12,10 +12,10 @@
 #include <string>
 
 struct TDisplayEnvironment {
-    bool platformNamed = false;   // QT_QPA_PLATFORM is set
-    bool waylandDisplay = false;  // WAYLAND_DISPLAY is set
-    bool waylandSession = false;  // XDG_SESSION_TYPE is "wayland"
-    bool x11Display = false;      // DISPLAY is set (XWayland on a Wayland session)
+    bool platformNamed = false;    // QT_QPA_PLATFORM is set
+    bool waylandDisplay = false;   // WAYLAND_DISPLAY is set
+    bool waylandSession = false;   // XDG_SESSION_TYPE is "wayland"
+    bool x11Display = false;       // DISPLAY is set (XWayland on a Wayland session)
     bool waylandInstalled = false; // Qt's Wayland platform plugin is there
 };
 

@@ -1,11 +1,11 @@
 #include "app/Forms.h"
 
 #include "app/main.h"
+#include "dialogs/HighscoreDialog.h"
+#include "dialogs/OptionsDialog.h"
 #include "dialogs/StatisticsDlg.h"
 #include "dialogs/YesNoDlg.h"
-#include "dialogs/HighscoreDialog.h"
 #include "dialogs/okDlg.h"
-#include "dialogs/OptionsDialog.h"
 
 namespace {
 

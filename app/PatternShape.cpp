@@ -12,4 +12,6 @@ void TPatternShape::mousePressEvent(QMouseEvent*) {
     if (OnMouseDown) OnMouseDown(m_position);
 }
 
-void TPatternShape::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TPatternShape::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}

@@ -7,15 +7,15 @@
 
 class TPatternShape : public QWidget {
     Q_OBJECT
-public:
+  public:
     TPatternShape(int position, QWidget* parent);
     int Position() const { return m_position; }
     std::function<void(int position)> OnMouseDown;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int m_position;
 };

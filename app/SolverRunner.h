@@ -13,7 +13,7 @@
 
 class TSolverRunner : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TSolverRunner(QObject* parent = nullptr);
     // Stops a search under way and waits for it, so no answer outlives the runner.
     ~TSolverRunner() override;
@@ -29,7 +29,7 @@ public:
     // Waits for the search under way (for tests).
     void Wait() { m_pool.waitForDone(); }
 
-private:
+  private:
     QThreadPool m_pool;
     std::atomic<bool> m_stop{false};
     int m_ticket = 0; // the request whose answer is wanted

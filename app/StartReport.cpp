@@ -12,7 +12,7 @@
 namespace {
 
 class FirstPaintWatch : public QObject {
-public:
+  public:
     FirstPaintWatch(QWidget* board, long long launchedNs) : QObject(board), m_launchedNs(launchedNs) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -29,7 +29,8 @@ public:
                 timespec cpu{};
                 clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
                 std::fprintf(stderr, "first-paint-ms %.1f\nfirst-paint-cpu-ms %.1f\n",
-                             double(now - m_launchedNs) / 1e6, double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
+                             double(now - m_launchedNs) / 1e6,
+                             double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
                 std::fflush(stderr);
                 watched->removeEventFilter(this);
             });
@@ -37,7 +38,7 @@ public:
         return false;
     }
 
-private:
+  private:
     long long m_launchedNs;
     bool m_seen = false;
 };

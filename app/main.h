@@ -90,7 +90,7 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
     // The game on the board.
     TGameSession Session;
     TBoard Board;
-    TAdvice* Advice = nullptr; // par after each game, and hints
+    TAdvice* Advice = nullptr;     // par after each game, and hints
     TBestPlay* BestPlay = nullptr; // the best play of the last deal, shown on the board
     // What a screen reader is told of the game's changes.
     std::unique_ptr<TAnnouncer> News;
@@ -229,8 +229,8 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
     QString m_startNote;          // what the start tells of a kept game, on the board
     std::function<void()> m_dialogMaker;
     QTimer* m_boardSettled = nullptr;
-    QSize m_laidOut;      // the paint box size of the last layout
-    QPoint m_dragGrab;    // where the pointer took hold of the dragged card
-    QPoint m_lastPointer; // on the board, as last seen
+    QSize m_laidOut;              // the paint box size of the last layout
+    QPoint m_dragGrab;            // where the pointer took hold of the dragged card
+    QPoint m_lastPointer;         // on the board, as last seen
     TSessionState m_beforeReplay; // the window's own game while the best play is shown
 };

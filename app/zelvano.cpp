@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     // Read before anything needs a display: --help, --version and mistakes answer on the
     // terminal alone.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     const TCommandLine line = ParseCommandLine(arguments, TIniStore::DefaultPath());
     if (line.Action != TCommandLine::TAction::Play) return ReportCommandLine(line);
 
@@ -40,8 +41,7 @@ int main(int argc, char** argv) {
     bool ended = false;
     const auto endGame = [&mainform, &ended] {
         ended = true;
-        if (mainform)
-            mainform->CloseWithoutQuestions();
+        if (mainform) mainform->CloseWithoutQuestions();
         QCoreApplication::exit(0); // also ends the loop of any dialog that is open
     };
     InstallDesktopEndHandlers(app, endGame);

@@ -4,9 +4,9 @@
 #include "board/Board.h"
 #include "board/Raster.h"
 #include "board/Sprites.h"
-#include "settings/Chiffre.h"
 #include "game/Deal.h"
 #include "game/Game.h"
+#include "settings/Chiffre.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -19,7 +19,9 @@ struct Size {
 constexpr Size Sizes[] = {{700, 500}, {1920, 1080}, {3840, 2160}};
 
 // The screen's scale: 1, or 2 for the scaled variants (arg 1 of the benchmarks that take it).
-qreal RatioOf(const benchmark::State& state) { return state.range(1) == 2 ? 2.0 : 1.0; }
+qreal RatioOf(const benchmark::State& state) {
+    return state.range(1) == 2 ? 2.0 : 1.0;
+}
 
 std::string Label(Size s, qreal ratio, const char* more = "") {
     return std::to_string(s.w) + "x" + std::to_string(s.h) + (ratio != 1.0 ? " scale 2" : "") + more;
@@ -46,7 +48,8 @@ void BM_LayoutBoardNewPictures(benchmark::State& state) {
     const qreal ratio = RatioOf(state);
     BoardRig rig(s, ratio);
     int flip = 0;
-    for (auto _ : state) rig.board.LayoutBoard(s.w, s.h - 20 * (flip ^= 1));
+    for (auto _ : state)
+        rig.board.LayoutBoard(s.w, s.h - 20 * (flip ^= 1));
     state.SetLabel(Label(s, ratio));
 }
 
@@ -86,7 +89,8 @@ void BM_LayoutBoardSamePictures(benchmark::State& state) {
     const Size s = Sizes[state.range(0)];
     BoardRig rig(s);
     int flip = 0;
-    for (auto _ : state) rig.board.LayoutBoard(s.w - (flip ^= 1), s.h);
+    for (auto _ : state)
+        rig.board.LayoutBoard(s.w - (flip ^= 1), s.h);
     state.SetLabel(std::to_string(s.w) + "x" + std::to_string(s.h));
 }
 
@@ -94,7 +98,8 @@ void BM_FullPaint(benchmark::State& state) {
     const Size s = Sizes[state.range(0)];
     const qreal ratio = RatioOf(state);
     BoardRig rig(s, ratio);
-    for (auto _ : state) rig.board.Paint();
+    for (auto _ : state)
+        rig.board.Paint();
     state.SetLabel(Label(s, ratio));
 }
 
@@ -121,8 +126,12 @@ void DragMove(benchmark::State& state, bool far) {
     sprite.Hide();
     state.SetLabel(Label(s, ratio, far ? " far" : " near"));
 }
-void BM_DragMoveNear(benchmark::State& state) { DragMove(state, false); }
-void BM_DragMoveFar(benchmark::State& state) { DragMove(state, true); }
+void BM_DragMoveNear(benchmark::State& state) {
+    DragMove(state, false);
+}
+void BM_DragMoveFar(benchmark::State& state) {
+    DragMove(state, true);
+}
 
 void BM_EvaluatePatterns(benchmark::State& state) {
     GameData g;
@@ -137,14 +146,16 @@ void BM_EvaluatePatterns(benchmark::State& state) {
 
 void BM_NewDeal(benchmark::State& state) {
     GameRandom random(9);
-    for (auto _ : state) benchmark::DoNotOptimize(DealTable(random));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DealTable(random));
 }
 
 void BM_ChiffreEncode(benchmark::State& state) {
     TChiffre cipher;
     cipher.Init(QString(), 0);
     const QString row = QStringLiteral("12345,Mr. Brain the Magnificent");
-    for (auto _ : state) benchmark::DoNotOptimize(cipher.Encode(row));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cipher.Encode(row));
 }
 
 // Sizes 0..2 at scale 1, and the largest two at scale 2 as well. Wall time (real time) is what
@@ -153,13 +164,27 @@ void BM_ChiffreEncode(benchmark::State& state) {
 // cores, and on a busy one the CPU column still compares runs fairly. For the others it counts
 // this thread only.
 void SizesAndScales(benchmark::internal::Benchmark* b) {
-    for (int size = 0; size <= 2; ++size) b->Args({size, 1});
-    for (int size = 1; size <= 2; ++size) b->Args({size, 2});
+    for (int size = 0; size <= 2; ++size)
+        b->Args({size, 1});
+    for (int size = 1; size <= 2; ++size)
+        b->Args({size, 2});
 }
 
-BENCHMARK(BM_LayoutBoardNewPictures)->Apply(SizesAndScales)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_LayoutBoardDocumentsAgain)->Apply(SizesAndScales)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_LiveResizeStep)->Apply(SizesAndScales)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_LayoutBoardNewPictures)
+    ->Apply(SizesAndScales)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_LayoutBoardDocumentsAgain)
+    ->Apply(SizesAndScales)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_LiveResizeStep)
+    ->Apply(SizesAndScales)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_LayoutBoardSamePictures)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullPaint)->Apply(SizesAndScales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragMoveNear)->Apply(SizesAndScales)->Unit(benchmark::kMicrosecond);

@@ -15,10 +15,11 @@ constexpr int PatternCells = 21;
 constexpr QRgb Cream = qRgb(255, 254, 230);
 
 // What the board falls back to when the texture cannot be decoded: a plain colour per background.
-constexpr QRgb PlainBackgrounds[BackgroundCount][2] = {
-    {qRgb(128, 128, 128), qRgb(88, 88, 88)}, {qRgb(150, 105, 62), qRgb(104, 70, 40)},
-    {qRgb(70, 130, 70), qRgb(45, 90, 45)},   {qRgb(70, 100, 160), qRgb(45, 68, 115)},
-    {qRgb(160, 70, 65), qRgb(112, 45, 42)}};
+constexpr QRgb PlainBackgrounds[BackgroundCount][2] = {{qRgb(128, 128, 128), qRgb(88, 88, 88)},
+                                                       {qRgb(150, 105, 62), qRgb(104, 70, 40)},
+                                                       {qRgb(70, 130, 70), qRgb(45, 90, 45)},
+                                                       {qRgb(70, 100, 160), qRgb(45, 68, 115)},
+                                                       {qRgb(160, 70, 65), qRgb(112, 45, 42)}};
 
 constexpr QRgb FaceColours[4] = {qRgb(255, 117, 120), qRgb(128, 255, 128), qRgb(33, 209, 255),
                                  qRgb(192, 128, 255)};
@@ -77,7 +78,9 @@ void TileInto(QImage& dst, const QRect& area, const QImage& texture, const QRect
 
 } // namespace
 
-int DisplayedScore(std::int32_t score) { return std::clamp<std::int32_t>(score, -9999, 99999); }
+int DisplayedScore(std::int32_t score) {
+    return std::clamp<std::int32_t>(score, -9999, 99999);
+}
 
 TBoard::TBoard(TCanvas& canvas, const GameData& game, RandomSource& random)
     : m_canvas(canvas), m_game(game), m_random(random) {}
@@ -90,7 +93,8 @@ void TBoard::LoadArtwork() {
         LoadPicture(m_patterns, QStringLiteral(":/board/patterns.svg"));
         LoadPicture(m_glyphs, QStringLiteral(":/board/glyphs.svg"));
     });
-    m_artwork[1] = std::async(std::launch::async, [this] { LoadPicture(m_cards, QStringLiteral(":/board/cards.svg")); });
+    m_artwork[1] =
+        std::async(std::launch::async, [this] { LoadPicture(m_cards, QStringLiteral(":/board/cards.svg")); });
     m_stripsFor = QSize();
     m_deviceBitmapsFor = 0;
     ScoreFont = QImage(QStringLiteral(":/board/scorefont.png")).convertToFormat(QImage::Format_RGB32);
@@ -107,7 +111,8 @@ void TBoard::LoadArtwork() {
 
 QRect TBoard::Dev(const QRect& r) const {
     if (m_ratio == 1.0) return r;
-    return QRect(QPoint(Dev(r.x()), Dev(r.y())), QPoint(Dev(r.x() + r.width()) - 1, Dev(r.y() + r.height()) - 1));
+    return QRect(QPoint(Dev(r.x()), Dev(r.y())),
+                 QPoint(Dev(r.x() + r.width()) - 1, Dev(r.y() + r.height()) - 1));
 }
 
 void TBoard::WaitForArtwork() {
@@ -117,7 +122,8 @@ void TBoard::WaitForArtwork() {
 
 void TBoard::LetGoOfDocuments() {
     WaitForArtwork();
-    for (TStripPicture* picture : {&m_cards, &m_glyphs, &m_patterns}) picture->LetGoOfDocuments();
+    for (TStripPicture* picture : {&m_cards, &m_glyphs, &m_patterns})
+        picture->LetGoOfDocuments();
 }
 
 bool TBoard::HoldsDocuments() const {
@@ -173,7 +179,8 @@ void TBoard::PrepareDeviceBitmaps() {
         return;
     }
     if (ScoreFont2x.isNull()) {
-        ScoreFont2x = QImage(QStringLiteral(":/board/scorefont@2x.png")).convertToFormat(QImage::Format_RGB32);
+        ScoreFont2x =
+            QImage(QStringLiteral(":/board/scorefont@2x.png")).convertToFormat(QImage::Format_RGB32);
         if (ScoreFont2x.size() != 2 * ScoreFont.size()) ScoreFont2x = QImage();
     }
     if (BackTexture2x.isNull() && !BackTexture.isNull()) {
@@ -182,7 +189,9 @@ void TBoard::PrepareDeviceBitmaps() {
     }
     // The twice-as-large pictures serve every scale above one; scaled down they stay sharp.
     const QImage& digits = ScoreFont2x.isNull() ? ScoreFont : ScoreFont2x;
-    m_scoreFont = digits.size() == QSize(11 * m_glyphW, 2 * m_glyphH) ? digits : ScaleRows(digits, 11 * m_glyphW, m_glyphH);
+    m_scoreFont = digits.size() == QSize(11 * m_glyphW, 2 * m_glyphH)
+                      ? digits
+                      : ScaleRows(digits, 11 * m_glyphW, m_glyphH);
     const QImage& texture = BackTexture2x.isNull() ? BackTexture : BackTexture2x;
     const int tw = BackTexture.width() / 2, th = BackTexture.height() / BackgroundCount;
     if (tw < 1 || th < 1) {
@@ -205,9 +214,12 @@ void TBoard::PrepareDeviceBitmaps() {
             QImage shifted = NewBitmap(stw + 2 * pad, sth + 2 * pad);
             for (int y = 0; y < shifted.height(); ++y)
                 for (int x = 0; x < shifted.width(); ++x)
-                    shifted.setPixel(x, y, texture.pixel(col * stw + (x - pad + stw) % stw, row * sth + (y - pad + sth) % sth));
-            const QImage big = shifted.scaled(qRound(shifted.width() * scale), qRound(shifted.height() * scale),
-                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    shifted.setPixel(
+                        x, y,
+                        texture.pixel(col * stw + (x - pad + stw) % stw, row * sth + (y - pad + sth) % sth));
+            const QImage big = shifted
+                                   .scaled(qRound(shifted.width() * scale), qRound(shifted.height() * scale),
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                    .convertToFormat(QImage::Format_RGB32);
             BitBlt(m_texture, col * deviceTile.width(), row * deviceTile.height(), deviceTile.width(),
                    deviceTile.height(), big, qRound(pad * scale), qRound(pad * scale));
@@ -228,7 +240,8 @@ void TBoard::RenderStrips(const std::function<void()>& meanwhile) {
                                        {&m_patterns, ps, qRgb(170, 170, 170), &PatternPictures}};
     TStripPicture::RenderAll(jobs, meanwhile);
     if (!m_cards.IsValid()) {
-        for (int c = 0; c < 4; ++c) FillRect(CardFaces, QRect(c * cs + cs / 8, cs / 8, cs * 3 / 4, cs * 3 / 4), FaceColours[c]);
+        for (int c = 0; c < 4; ++c)
+            FillRect(CardFaces, QRect(c * cs + cs / 8, cs / 8, cs * 3 / 4, cs * 3 / 4), FaceColours[c]);
         DrawTextCentred(CardFaces, QRect(4 * cs, 0, cs, cs), QStringLiteral("J"), ArialPixels(cs / 2, true),
                         QColor(255, 192, 0));
     }
@@ -241,8 +254,9 @@ void TBoard::RenderStrips(const std::function<void()>& meanwhile) {
 
     if (!m_patterns.IsValid()) {
         for (int id = 0; id < PatternCells; ++id)
-            DrawTextCentred(PatternPictures, QRect(id * ps, 0, ps, ps), id == 0 ? QStringLiteral("X") : QString::number(id),
-                            ArialPixels(ps / 2, true), id == 0 ? Qt::red : Qt::black);
+            DrawTextCentred(PatternPictures, QRect(id * ps, 0, ps, ps),
+                            id == 0 ? QStringLiteral("X") : QString::number(id), ArialPixels(ps / 2, true),
+                            id == 0 ? Qt::red : Qt::black);
     }
 }
 
@@ -266,10 +280,12 @@ void TBoard::BuildBackground(QSize device) {
     const QRect darkAreas[] = {Dev(QRect(0, 0, bw, ToolbarBand)), Dev(pp), Dev(rp)};
     if (textured) {
         TileInto(BoardBackground, BoardBackground.rect(), m_texture, QRect(0, r * th, tw, th));
-        for (const QRect& dark : darkAreas) TileInto(BoardBackground, dark, m_texture, QRect(tw, r * th, tw, th));
+        for (const QRect& dark : darkAreas)
+            TileInto(BoardBackground, dark, m_texture, QRect(tw, r * th, tw, th));
     } else {
         BoardBackground.fill(FallbackColour(false));
-        for (const QRect& dark : darkAreas) FillRect(BoardBackground, dark, FallbackColour(true));
+        for (const QRect& dark : darkAreas)
+            FillRect(BoardBackground, dark, FallbackColour(true));
     }
 
     Frame(BoardBackground, 0, ToolbarBand, bw, bh, Qt::black);
@@ -277,11 +293,14 @@ void TBoard::BuildBackground(QSize device) {
     Frame(BoardBackground, 3, ToolbarBand + 3, bw - 3, bh - 3, Qt::black, 3);
 
     Frame(BoardBackground, pp.x(), pp.y(), pp.x() + pp.width(), pp.y() + pp.height(), Qt::black);
-    Frame(BoardBackground, pp.x() - 2, pp.y() - 2, pp.x() + pp.width() + 2, pp.y() + pp.height() + 2, Qt::black);
+    Frame(BoardBackground, pp.x() - 2, pp.y() - 2, pp.x() + pp.width() + 2, pp.y() + pp.height() + 2,
+          Qt::black);
 
     Frame(BoardBackground, rp.x(), rp.y(), rp.x() + rp.width(), rp.y() + rp.height(), Qt::black);
-    Frame(BoardBackground, rp.x() - 6, rp.y() - 6, rp.x() + rp.width() + 6, rp.y() + rp.height() + 6, Qt::black);
-    Frame(BoardBackground, rp.x() - 3, rp.y() - 3, rp.x() + rp.width() + 3, rp.y() + rp.height() + 3, Qt::black, 3);
+    Frame(BoardBackground, rp.x() - 6, rp.y() - 6, rp.x() + rp.width() + 6, rp.y() + rp.height() + 6,
+          Qt::black);
+    Frame(BoardBackground, rp.x() - 3, rp.y() - 3, rp.x() + rp.width() + 3, rp.y() + rp.height() + 3,
+          Qt::black, 3);
 }
 
 void TBoard::Frame(QImage& dst, int left, int top, int right, int bottom, QColor colour, int penWidth) const {
@@ -312,7 +331,8 @@ void TBoard::DrawCard(QImage& target, int x, int y, CardCode card) const {
     const int cs = DeviceCardSize();
     if (static_cast<unsigned>(card) < 64) {
         // The black numeral darkens the face; its white ground leaves the face alone.
-        BitBltAnd(target, x, y, cs, cs, CardFaces, ColourIndex(card) * cs, 0, ValueGlyphs, 0, ValueField(card) * cs);
+        BitBltAnd(target, x, y, cs, cs, CardFaces, ColourIndex(card) * cs, 0, ValueGlyphs, 0,
+                  ValueField(card) * cs);
     } else if (card == JokerCard) {
         BitBlt(target, x, y, cs, cs, CardFaces, 4 * cs, 0);
     } else {
@@ -389,7 +409,8 @@ void TBoard::DrawStack(int s, bool full) {
         }
         // Only the bottom strip of a lower card shows: draw just that part of it, as a whole
         // card drawn and cut would give, without drawing the rest.
-        for (int k = 0; k <= lowestWhole; ++k) DrawCardStrip(canvas, x, y0 + cs + (c - 2 - k) * st, st, m_game.Stacks[s][k]);
+        for (int k = 0; k <= lowestWhole; ++k)
+            DrawCardStrip(canvas, x, y0 + cs + (c - 2 - k) * st, st, m_game.Stacks[s][k]);
     }
     m_canvas.Changed(area);
 }
@@ -408,8 +429,9 @@ void TBoard::DrawCardStrip(QImage& target, int x, int y, int rows, CardCode card
     const int w1 = Dev(1);
     const QRect whole(x, y - from, cs, cs);
     const QRect strip(x, y, cs, rows);
-    for (const QRect& side : {QRect(whole.x(), whole.y(), cs, w1), QRect(whole.x(), whole.bottom() + 1 - w1, cs, w1),
-                              QRect(whole.x(), whole.y(), w1, cs), QRect(whole.right() + 1 - w1, whole.y(), w1, cs)})
+    for (const QRect& side :
+         {QRect(whole.x(), whole.y(), cs, w1), QRect(whole.x(), whole.bottom() + 1 - w1, cs, w1),
+          QRect(whole.x(), whole.y(), w1, cs), QRect(whole.right() + 1 - w1, whole.y(), w1, cs)})
         FillRect(target, side & strip, Qt::black);
 }
 
@@ -444,17 +466,20 @@ void TBoard::Paint() {
         // below cover whole need not be put back first.
         QRegion restore = m_canvas.Drawn;
         if (!paused) restore -= CoveredByElements();
-        for (const QRect& r : restore) Restore(r);
+        for (const QRect& r : restore)
+            Restore(r);
     }
     m_canvas.Drawn = QRegion();
     if (!paused) {
-        for (int i = 1; i <= m_game.PatternCount; ++i) DrawPattern(i);
+        for (int i = 1; i <= m_game.PatternCount; ++i)
+            DrawPattern(i);
         for (int j = 0; j < RowSize; ++j) {
             const QRect r = DeviceSquare(Layout.RowRect(j), DeviceCardSize());
             DrawCard(m_canvas.Image, r.x(), r.y(), m_game.Row[j]);
             m_canvas.Drawn += r; // shown with everything else below
         }
-        for (int s = 0; s < StackTotal; ++s) DrawStack(s, true);
+        for (int s = 0; s < StackTotal; ++s)
+            DrawStack(s, true);
         DrawScore();
     }
     m_canvas.ShowAll();
@@ -464,7 +489,8 @@ QRegion TBoard::CoveredByElements() const {
     QRegion covered;
     const int cs = DeviceCardSize(), ps = DevicePatternSize(), st = Dev(Layout.StripStep()), w1 = Dev(1);
     // Each pattern square with its ring: DrawPattern puts the ring back itself.
-    for (int i = 1; i <= m_game.PatternCount; ++i) covered += DeviceSquare(Layout.PatternRect(i), ps).adjusted(-w1, -w1, w1, w1);
+    for (int i = 1; i <= m_game.PatternCount; ++i)
+        covered += DeviceSquare(Layout.PatternRect(i), ps).adjusted(-w1, -w1, w1, w1);
     for (int j = 0; j < RowSize; ++j)
         if (static_cast<unsigned>(m_game.Row[j]) < 64 || m_game.Row[j] == JokerCard)
             covered += DeviceSquare(Layout.RowRect(j), cs);
@@ -475,7 +501,8 @@ QRegion TBoard::CoveredByElements() const {
         const int c = m_game.StackCount[s];
         bool allCards = true;
         for (int k = 0; k < c; ++k)
-            allCards = allCards && (static_cast<unsigned>(m_game.Stacks[s][k]) < 64 || m_game.Stacks[s][k] == JokerCard);
+            allCards = allCards &&
+                       (static_cast<unsigned>(m_game.Stacks[s][k]) < 64 || m_game.Stacks[s][k] == JokerCard);
         if (!allCards) continue;
         const int down = c == 0 ? area.height() : c == 1 ? cs + 9 * st : cs + 2 * (c - 1) * st;
         covered += QRect(area.x(), area.y(), cs, down) & area;

@@ -22,7 +22,7 @@ inline constexpr int ScoreGlyphHeight = 27;
 inline constexpr int ScoreFieldTop = 22;
 
 class TBoard {
-public:
+  public:
     TBoard(TCanvas& canvas, const GameData& game, RandomSource& random);
 
     // Once at start-up: the vector pictures, the score digits and the background texture.
@@ -36,14 +36,14 @@ public:
     // The layout (Layout, and every position the game and the pointer use) is in the paint
     // box's own pixels. Everything below is in device pixels, the canvas's ratio times as
     // many, so a scaled screen shows every picture at its full resolution.
-    QImage BackTexture;      // 2 x 5 tiles: a texture and its darker twin per background colour
-    QImage BackTexture2x;    // the same at twice the resolution, for scaled screens (may be null)
-    QImage CardFaces;        // 5 cells: red, green, blue, violet, joker
-    QImage ValueGlyphs;      // 13 cells in a column: black numerals 1..13 on white
-    QImage PatternPictures;  // 21 cells: the claimed mark, the 18 patterns, two spare
-    QImage BoardBackground;  // the static board, the canvas's size
-    QImage ScoreFont;        // 11 glyphs (minus, 0..9) over their masks, 20 x 27 each
-    QImage ScoreFont2x;      // the same at twice the resolution (may be null)
+    QImage BackTexture;     // 2 x 5 tiles: a texture and its darker twin per background colour
+    QImage BackTexture2x;   // the same at twice the resolution, for scaled screens (may be null)
+    QImage CardFaces;       // 5 cells: red, green, blue, violet, joker
+    QImage ValueGlyphs;     // 13 cells in a column: black numerals 1..13 on white
+    QImage PatternPictures; // 21 cells: the claimed mark, the 18 patterns, two spare
+    QImage BoardBackground; // the static board, the canvas's size
+    QImage ScoreFont;       // 11 glyphs (minus, 0..9) over their masks, 20 x 27 each
+    QImage ScoreFont2x;     // the same at twice the resolution (may be null)
 
     // Lays the board out for a paint box of bw x bh at the canvas's ratio and rebuilds every
     // off-screen bitmap. Returns false (changing nothing) for a paint box 100 pixels high or less.
@@ -85,7 +85,7 @@ public:
     // Where DrawScore wants the score caption's left edge (its top stays put).
     std::function<void(int left)> OnScoreLabelMoved;
 
-private:
+  private:
     void WaitForArtwork();
     // Renders the pictures for the current sizes, running meanwhile on this thread in the time.
     void RenderStrips(const std::function<void()>& meanwhile);
@@ -111,13 +111,13 @@ private:
     TStripPicture m_glyphs{13, Qt::Vertical};
     TStripPicture m_patterns{21, Qt::Horizontal};
     std::future<void> m_artwork[2]; // the vector pictures being read
-    QSize m_stripsFor; // device card and pattern size the strips were rendered at
-    qreal m_ratio = 1.0; // of the last layout
-    bool m_canvasUnknown = true; // the canvas may hold anything: a full paint copies the whole background
-    qreal m_deviceBitmapsFor = 0; // ratio the texture and digits below were made for
+    QSize m_stripsFor;              // device card and pattern size the strips were rendered at
+    qreal m_ratio = 1.0;            // of the last layout
+    bool m_canvasUnknown = true;    // the canvas may hold anything: a full paint copies the whole background
+    qreal m_deviceBitmapsFor = 0;   // ratio the texture and digits below were made for
     std::pair<qint64, qint64> m_deviceSources; // and the pictures they were made from
-    QImage m_texture; // BackTexture at device resolution
-    QImage m_scoreFont; // ScoreFont at device resolution
+    QImage m_texture;                          // BackTexture at device resolution
+    QImage m_scoreFont;                        // ScoreFont at device resolution
     TPixelStore m_canvasStore, m_backgroundStore;
     int m_glyphW = ScoreGlyphWidth, m_glyphH = ScoreGlyphHeight; // its cell size
 };

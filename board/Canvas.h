@@ -10,7 +10,7 @@
 #include <functional>
 
 class TCanvas {
-public:
+  public:
     QImage Image; // Format_RGB32, the paint box's size times Ratio
     // Device pixels per layout pixel: the screen's scale (1, 1.25, 1.5, 2, ...).
     qreal Ratio = 1.0;

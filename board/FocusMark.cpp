@@ -23,8 +23,8 @@ const QBrush& Striped() {
     }();
     return brush;
 }
-constexpr int Gap = 1;   // between the element and the mark
-constexpr int Width = 5; // dark, three light, dark
+constexpr int Gap = 1;      // between the element and the mark
+constexpr int Width = 5;    // dark, three light, dark
 constexpr int BarWidth = 4; // the toolbar band leaves four pixels above and below a button
 
 void FillFrame(QPainter& p, const QRect& outer, int inset, const QBrush& brush) {
@@ -62,14 +62,15 @@ void DrawFocusMark(TCanvas& canvas, const QRect& element, TFocusMarkShape shape)
     p.scale(ratio, ratio);
     if (shape == TFocusMarkShape::Ring) {
         FillFrame(p, bounds, 0, MarkDark);
-        for (int k = 1; k < Width - 1; ++k) FillFrame(p, bounds, k, Striped());
+        for (int k = 1; k < Width - 1; ++k)
+            FillFrame(p, bounds, k, Striped());
         FillFrame(p, bounds, Width - 1, MarkDark);
     } else {
         FillBar(p, QRect(bounds.x(), bounds.y(), bounds.width(), BarWidth));
         FillBar(p, QRect(bounds.x(), bounds.bottom() - BarWidth + 1, bounds.width(), BarWidth));
     }
     p.end();
-    const QRect device(qFloor(bounds.x() * ratio), qFloor(bounds.y() * ratio), qCeil(bounds.width() * ratio) + 1,
-                       qCeil(bounds.height() * ratio) + 1);
+    const QRect device(qFloor(bounds.x() * ratio), qFloor(bounds.y() * ratio),
+                       qCeil(bounds.width() * ratio) + 1, qCeil(bounds.height() * ratio) + 1);
     canvas.Changed(device.intersected(canvas.Image.rect()));
 }

@@ -27,7 +27,9 @@ int BoardLayout::Scaled(float fraction) const {
     return RoundHalfEven(static_cast<double>(BoardUnit) * static_cast<double>(fraction));
 }
 
-int BoardLayout::StripStep() const { return Scaled(0.018f); }
+int BoardLayout::StripStep() const {
+    return Scaled(0.018f);
+}
 
 QRect BoardLayout::PatternRect(int i) const {
     return {Scaled(PatternX[i]) + BoardLeft, Scaled(0.029f) + BoardTop, PatternSize, PatternSize};
@@ -65,7 +67,9 @@ QPoint BoardLayout::StackCardPos(int s, int count, int k) const {
     return {top.x(), top.y() + (count - 1 - k) * StripStep()};
 }
 
-QRect BoardLayout::ScoreField() const { return {(Width - 516) / 2 + 208, 22, 100, 27}; }
+QRect BoardLayout::ScoreField() const {
+    return {(Width - 516) / 2 + 208, 22, 100, 27};
+}
 
 int BoardLayout::StackAt(int x, int y) const {
     for (int s = 0; s < 5; ++s)
@@ -86,7 +90,8 @@ bool ComputeLayout(BoardLayout& l, int bw, int bh, int n) {
     l.BoardLeft = (bw - RoundHalfEven(l.BoardUnit)) / 2;
     l.BoardTop = (bh - 60 - RoundHalfEven(l.BoardUnit / 1.5)) / 2 + 60;
     const double start = 0.5 - (n * 0.048 + (n - 1) * 0.005) / 2;
-    for (int i = 1; i <= n; ++i) l.PatternX[i] = static_cast<float>(start + (i - 1) * 0.053);
+    for (int i = 1; i <= n; ++i)
+        l.PatternX[i] = static_cast<float>(start + (i - 1) * 0.053);
     l.PatternCount = n;
     l.CardSize = l.Scaled(0.15f);
     l.PatternSize = l.Scaled(0.048f);

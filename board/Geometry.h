@@ -20,7 +20,7 @@ struct BoardLayout {
     int PatternSize = 0;
     int CardSize = 0;
     int PatternCount = 0;
-    int Width = 0;  // paint box size the layout was made for
+    int Width = 0; // paint box size the layout was made for
     int Height = 0;
     std::array<float, 19> PatternX{}; // positions 1..PatternCount
 

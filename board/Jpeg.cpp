@@ -80,7 +80,8 @@ bool DecodeJpeg(const QByteArray& bytes, QImage& out) {
         return false;
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        RgbToPixels(&rgb[static_cast<size_t>(y) * w * 3], w, reinterpret_cast<std::uint32_t*>(img.scanLine(y)));
+        RgbToPixels(&rgb[static_cast<size_t>(y) * w * 3], w,
+                    reinterpret_cast<std::uint32_t*>(img.scanLine(y)));
     out = img;
     return true;
 }

@@ -20,7 +20,8 @@ QRect TPaintBox::ToLogical(const QRect& device) const {
     const qreal ratio = m_canvas.Ratio;
     if (ratio == 1.0) return device;
     // Every layout pixel that holds any of the device pixels.
-    const int l = static_cast<int>(std::floor(device.x() / ratio)), t = static_cast<int>(std::floor(device.y() / ratio));
+    const int l = static_cast<int>(std::floor(device.x() / ratio)),
+              t = static_cast<int>(std::floor(device.y() / ratio));
     const int r = static_cast<int>(std::ceil((device.x() + device.width()) / ratio));
     const int b = static_cast<int>(std::ceil((device.y() + device.height()) / ratio));
     return QRect(l, t, r - l, b - t);
@@ -57,17 +58,20 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
             // Device pixels one to one: the source rectangle and the target cover the same
             // screen pixels, so nothing is scaled.
             const QRect source = ToDevice(r);
-            p.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio, source.height() / ratio),
+            p.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
+                               source.height() / ratio),
                         m_canvas.Image, source);
         }
         // Beyond the canvas (only for a moment while a resize is on its way): black.
         const QRegion outside = QRegion(r) - QRegion(logicalCanvas);
-        for (const QRect& o : outside) p.fillRect(o, Qt::black);
+        for (const QRect& o : outside)
+            p.fillRect(o, Qt::black);
     }
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown) OnMouseDown(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
+    if (OnMouseDown)
+        OnMouseDown(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -80,7 +84,8 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (OnMouseUp) OnMouseUp(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
+    if (OnMouseUp)
+        OnMouseUp(event->button(), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*) {

@@ -10,7 +10,7 @@
 
 class TPaintBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     TPaintBox(TCanvas& canvas, QWidget* parent);
 
     // Pushes every rectangle changed since the last paint to the screen now (for the blocking
@@ -28,7 +28,7 @@ public:
     QRect ToLogical(const QRect& device) const;
     QRect ToDevice(const QRect& logical) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -36,7 +36,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     TCanvas& m_canvas;
     QRegion m_pending;
 };

@@ -13,7 +13,7 @@
 #include <memory>
 
 class TPixelStore {
-public:
+  public:
     // An RGB32 picture of w x h; its pixels are not cleared. Release the store's last picture
     // first (assign it a null QImage): a block still held is never handed out twice.
     QImage Make(int w, int h);
@@ -25,6 +25,6 @@ public:
         std::atomic<int> Pictures{0}; // made from it and not yet destroyed
     };
 
-private:
+  private:
     std::shared_ptr<Block> m_block;
 };

@@ -35,8 +35,8 @@ void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, 
     CopyBlock(to, x, y, w, h, ReadableRows(src), sx, sy, rop);
 }
 
-void BitBltAnd(QImage& dst, int x, int y, int w, int h, const QImage& a, int ax, int ay, const QImage& b, int bx,
-               int by) {
+void BitBltAnd(QImage& dst, int x, int y, int w, int h, const QImage& a, int ax, int ay, const QImage& b,
+               int bx, int by) {
     if (Misses(dst, x, y, w, h)) return;
     const TPixels to = WritableRows(dst);
     AndBlocks(to, x, y, w, h, ReadableRows(a), ax, ay, ReadableRows(b), bx, by);
@@ -49,8 +49,8 @@ QImage NewBitmap(int w, int h) {
 }
 
 QImage MonoMask(const QImage& picture, QRgb key) {
-    const QImage src = picture.format() == QImage::Format_RGB32 ? picture
-                                                                 : picture.convertToFormat(QImage::Format_RGB32);
+    const QImage src =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     QImage mask(src.size(), QImage::Format_RGB32);
     KeyMask(ReadableRows(src), WritableRows(mask), key);
     return mask;
@@ -106,9 +106,13 @@ void TextOut(QImage& dst, int x, int y, const QString& text, const QFont& font, 
     p.drawText(x, y + QFontMetrics(font).ascent(), text);
 }
 
-int TextWidth(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
+int TextWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
 
-int TextHeight(const QFont& font, const QString&) { return QFontMetrics(font).height(); }
+int TextHeight(const QFont& font, const QString&) {
+    return QFontMetrics(font).height();
+}
 
 void DrawTextCentred(QImage& dst, const QRect& r, const QString& text, const QFont& font, QColor colour) {
     QPainter p(&dst);

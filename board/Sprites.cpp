@@ -76,7 +76,8 @@ void tSprite::MoveTo(int px, int py) {
     for (const QRect& r : QRegion(newRect) - QRegion(both))
         BitBlt(m_spare, r.x() - nx, r.y() - ny, r.width(), r.height(), canvas, r.x(), r.y());
     if (!both.isEmpty())
-        BitBlt(m_spare, both.x() - nx, both.y() - ny, both.width(), both.height(), Saved, both.x() - X, both.y() - Y);
+        BitBlt(m_spare, both.x() - nx, both.y() - ny, both.width(), both.height(), Saved, both.x() - X,
+               both.y() - Y);
     for (const QRect& r : QRegion(oldRect) - QRegion(newRect))
         BitBlt(canvas, r.x(), r.y(), r.width(), r.height(), Saved, r.x() - X, r.y() - Y);
     BitBlt(canvas, nx, ny, Width, Height, *Image, ImageX, ImageY);

@@ -7,7 +7,7 @@
 #include <QImage>
 
 class tSprite {
-public:
+  public:
     tSprite(TCanvas* canvas, int width, int height);
     virtual ~tSprite() = default; // callers hide first: destroying does not restore the canvas
 
@@ -31,7 +31,7 @@ public:
     // take that as the saved background and paint the sprite over it again.
     void Repainted();
 
-private:
+  private:
     void SaveAndPaint();
     void RestoreBackground();
     void MoveTo(int px, int py);

@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QThread>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
@@ -77,8 +77,12 @@ bool CutPicture(const QString& text, Cut& out) {
     return !xml.hasError() && depth == 0 && !out.Head.isEmpty();
 }
 
-QString GroupName(size_t group) { return QStringLiteral("zelvano-%1").arg(group); }
-QString ChildName(size_t group, size_t child) { return QStringLiteral("zelvano-%1-%2").arg(group).arg(child); }
+QString GroupName(size_t group) {
+    return QStringLiteral("zelvano-%1").arg(group);
+}
+QString ChildName(size_t group, size_t child) {
+    return QStringLiteral("zelvano-%1-%2").arg(group).arg(child);
+}
 
 } // namespace
 
@@ -96,7 +100,8 @@ bool TStripPicture::Load(const QByteArray& svg) {
     m_cellByCell = false;
     Cut cut;
     bool grouped = CutPicture(QString::fromUtf8(svg), cut) &&
-                   std::count_if(cut.Parts.begin(), cut.Parts.end(), [](const Cut::Part& p) { return p.Group; }) == m_cells;
+                   std::count_if(cut.Parts.begin(), cut.Parts.end(),
+                                 [](const Cut::Part& p) { return p.Group; }) == m_cells;
     // The whole picture; when it is grouped by cell, with every group and every element of a
     // group named, to learn where each one reaches.
     auto whole = NewRenderer(grouped ? NamedText(cut).toUtf8() : svg);
@@ -119,7 +124,8 @@ bool TStripPicture::Load(const QByteArray& svg) {
 }
 
 void TStripPicture::LetGoOfDocuments() {
-    for (auto& renderer : m_renderers) renderer.reset();
+    for (auto& renderer : m_renderers)
+        renderer.reset();
 }
 
 bool TStripPicture::HoldsDocuments() const {
@@ -153,9 +159,11 @@ QString TStripPicture::NamedText(const Cut& cut) {
             continue;
         }
         // The group's start tag ends the opening text; its name, g, follows its '<'.
-        text += QString(part.Open).insert(part.Open.lastIndexOf(QLatin1Char('<')) + 2, QStringLiteral(" id=\"%1\"").arg(GroupName(g)));
+        text += QString(part.Open).insert(part.Open.lastIndexOf(QLatin1Char('<')) + 2,
+                                          QStringLiteral(" id=\"%1\"").arg(GroupName(g)));
         for (size_t c = 0; c < part.Children.size(); ++c)
-            text += QString(part.Children[c].Text).insert(part.Children[c].NameEnd, QStringLiteral(" id=\"%1\"").arg(ChildName(g, c)));
+            text += QString(part.Children[c].Text)
+                        .insert(part.Children[c].NameEnd, QStringLiteral(" id=\"%1\"").arg(ChildName(g, c)));
         text += part.Close;
         ++g;
     }
@@ -176,7 +184,8 @@ std::vector<std::shared_ptr<QSvgRenderer>> TStripPicture::CellRenderers(const Cu
     for (size_t j = 0; j < groups.size(); ++j) {
         reach[j].resize(groups[j]->Children.size());
         if (CellBox(static_cast<int>(j)).contains(named.boundsOnElement(GroupName(j)))) continue;
-        for (size_t c = 0; c < groups[j]->Children.size(); ++c) reach[j][c] = named.boundsOnElement(ChildName(j, c));
+        for (size_t c = 0; c < groups[j]->Children.size(); ++c)
+            reach[j][c] = named.boundsOnElement(ChildName(j, c));
     }
     std::vector<std::shared_ptr<QSvgRenderer>> cells;
     for (int k = 0; k < m_cells; ++k) {
@@ -265,7 +274,8 @@ void TStripPicture::RenderAll(std::span<const Job> jobs, const std::function<voi
         uchar* const bits = job.Out->bits();
         const qsizetype stride = job.Out->bytesPerLine();
         if (pic.m_cellByCell || pic.m_texts.empty()) {
-            for (int c = 0; c < pic.m_cells; ++c) tasks.push_back({&job, c, bits, stride});
+            for (int c = 0; c < pic.m_cells; ++c)
+                tasks.push_back({&job, c, bits, stride});
         } else {
             tasks.push_back({&job, -1, bits, stride});
         }
@@ -274,7 +284,8 @@ void TStripPicture::RenderAll(std::span<const Job> jobs, const std::function<voi
     const auto cost = [](const Task& t) {
         return qint64(t.job->CellSize) * t.job->CellSize * (t.cell < 0 ? t.job->Picture->m_cells : 1);
     };
-    std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return cost(a) > cost(b); });
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [&](const Task& a, const Task& b) { return cost(a) > cost(b); });
 
     std::atomic<size_t> next{0};
     const auto work = [&] {
@@ -288,7 +299,8 @@ void TStripPicture::RenderAll(std::span<const Job> jobs, const std::function<voi
     // machine costs more in switching threads than the fill itself. On the pool's own threads
     // it fills them in place.
     QThreadPool* pool = QThreadPool::globalInstance();
-    const auto workers = static_cast<std::ptrdiff_t>(std::clamp<size_t>(std::max(pool->maxThreadCount(), 1), 1, std::max<size_t>(tasks.size(), 1)));
+    const auto workers = static_cast<std::ptrdiff_t>(
+        std::clamp<size_t>(std::max(pool->maxThreadCount(), 1), 1, std::max<size_t>(tasks.size(), 1)));
     std::latch done(workers);
     for (std::ptrdiff_t w = 0; w < workers; ++w)
         pool->start([&] {

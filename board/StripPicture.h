@@ -17,7 +17,7 @@
 class QSvgRenderer;
 
 class TStripPicture {
-public:
+  public:
     TStripPicture(int cells, Qt::Orientation orientation) : m_cells(cells), m_orientation(orientation) {}
 
     // Reads the picture; false (and nothing to render) when it is missing or broken.
@@ -50,7 +50,7 @@ public:
 
     struct Cut; // the picture's text cut at its groups and their elements
 
-private:
+  private:
     static QString NamedText(const Cut& cut);
     static std::shared_ptr<QSvgRenderer> NewRenderer(const QByteArray& svg);
     std::vector<std::shared_ptr<QSvgRenderer>> CellRenderers(const Cut& cut, QSvgRenderer& named);

@@ -41,7 +41,7 @@ QString LabelText(const QWidget* w) {
 }
 
 class TTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
-public:
+  public:
     TTableAccessible(QWidget* panel, std::shared_ptr<TLabelTable> table)
         : QAccessibleWidget(panel, QAccessible::Table), m_table(std::move(table)) {}
 
@@ -58,7 +58,8 @@ public:
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
-        return column >= 0 && column < columnCount() ? LabelText(m_table->ColumnHeads[size_t(column)]) : QString();
+        return column >= 0 && column < columnCount() ? LabelText(m_table->ColumnHeads[size_t(column)])
+                                                     : QString();
     }
     QString rowDescription(int row) const override {
         return row >= 0 && row < rowCount() ? LabelText(m_table->RowHeads[size_t(row)]) : QString();
@@ -77,13 +78,13 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-private:
+  private:
     std::shared_ptr<TLabelTable> m_table;
 };
 
 // A figure of a table: named by its text, placed by its row and column under their headings.
 class TCellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
-public:
+  public:
     TCellAccessible(QWidget* cell, const TDescribed& d)
         : QAccessibleWidget(cell, QAccessible::Cell), m_table(d.table), m_row(d.row), m_column(d.column) {}
 
@@ -112,15 +113,17 @@ public:
     int rowIndex() const override { return m_row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(m_table->Panel); }
+    QAccessibleInterface* table() const override {
+        return QAccessible::queryAccessibleInterface(m_table->Panel);
+    }
 
-private:
+  private:
     std::shared_ptr<TLabelTable> m_table;
     int m_row, m_column;
 };
 
 class TJetButtonAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit TJetButtonAccessible(TJetButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
     TJetButton* Button() const { return static_cast<TJetButton*>(widget()); }
@@ -160,17 +163,15 @@ public:
 // speaks for the whole row, the other two keep quiet so the row is not read three times.
 QString RowPart(const QWidget* label, const char* kind) {
     const QString row = label->objectName().mid(3);
-    const auto* part = label->parentWidget()
-                           ? label->parentWidget()->findChild<TDecorLabel*>(QLatin1String(kind) + row,
-                                                                            Qt::FindDirectChildrenOnly)
-                           : nullptr;
+    const auto* part = label->parentWidget() ? label->parentWidget()->findChild<TDecorLabel*>(
+                                                   QLatin1String(kind) + row, Qt::FindDirectChildrenOnly)
+                                             : nullptr;
     return part ? part->Text() : QString();
 }
 
 bool IsRowLabel(const QWidget* label, const char* kind) {
     const QString n = label->objectName();
-    return n.size() > 3 && n.startsWith(QLatin1String(kind)) && n.mid(3).toInt() >= 0 &&
-           n.at(3).isDigit();
+    return n.size() > 3 && n.startsWith(QLatin1String(kind)) && n.mid(3).toInt() >= 0 && n.at(3).isDigit();
 }
 
 QAccessible::Role DecorLabelRole(const TDecorLabel* label) {
@@ -185,21 +186,23 @@ QAccessible::Role DecorLabelRole(const TDecorLabel* label) {
 }
 
 class TDecorLabelAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit TDecorLabelAccessible(TDecorLabel* label) : QAccessibleWidget(label, DecorLabelRole(label)) {}
 
     QStringList actionNames() const override {
         return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
     }
     void doAction(const QString& name) override {
-        if (name == pressAction() && role() == QAccessible::Button) emit static_cast<TDecorLabel*>(widget())->Clicked();
+        if (name == pressAction() && role() == QAccessible::Button)
+            emit static_cast<TDecorLabel*>(widget())->Clicked();
     }
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         const QString own = static_cast<TDecorLabel*>(widget())->Text().trimmed();
         if (IsRowLabel(widget(), "num"))
-            return own + QLatin1Char(' ') + RowPart(widget(), "pla") + QStringLiteral(", ") + RowPart(widget(), "sco");
+            return own + QLatin1Char(' ') + RowPart(widget(), "pla") + QStringLiteral(", ") +
+                   RowPart(widget(), "sco");
         return own;
     }
 
@@ -216,9 +219,10 @@ public:
 
 // A picture that Tab reaches is pressed to change something: a button. Any other is a picture.
 class TPictureAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit TPictureAccessible(TPictureControl* picture)
-        : QAccessibleWidget(picture, picture->focusPolicy() & Qt::TabFocus ? QAccessible::Button : QAccessible::Graphic) {}
+        : QAccessibleWidget(picture, picture->focusPolicy() & Qt::TabFocus ? QAccessible::Button
+                                                                           : QAccessible::Graphic) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
@@ -231,13 +235,14 @@ public:
     }
 
     void doAction(const QString& name) override {
-        if (name == pressAction() && role() == QAccessible::Button) emit static_cast<TPictureControl*>(widget())->Clicked();
+        if (name == pressAction() && role() == QAccessible::Button)
+            emit static_cast<TPictureControl*>(widget())->Clicked();
     }
 };
 
 // The notice says its last sentence as its name.
 class TNoticeAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit TNoticeAccessible(TNotice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? static_cast<TNotice*>(widget())->Last() : QString();
@@ -251,13 +256,17 @@ public:
 
 } // namespace
 
-void SetKeyboardMarkQuery(TKeyboardMarkQuery query) { KeyboardMarkOn = query; }
+void SetKeyboardMarkQuery(TKeyboardMarkQuery query) {
+    KeyboardMarkOn = query;
+}
 
 void DescribeTable(const TLabelTable& table) {
     auto shared = std::make_shared<TLabelTable>(table);
     Describe(table.Panel, {shared, TDescribed::Kind::Table});
-    for (QWidget* head : table.ColumnHeads) Describe(head, {shared, TDescribed::Kind::ColumnHead});
-    for (QWidget* head : table.RowHeads) Describe(head, {shared, TDescribed::Kind::RowHead});
+    for (QWidget* head : table.ColumnHeads)
+        Describe(head, {shared, TDescribed::Kind::ColumnHead});
+    for (QWidget* head : table.RowHeads)
+        Describe(head, {shared, TDescribed::Kind::RowHead});
     for (size_t r = 0; r < table.Cells.size(); ++r)
         for (size_t c = 0; c < table.Cells[r].size(); ++c)
             Describe(table.Cells[r][c], {shared, TDescribed::Kind::Cell, int(r), int(c)});
@@ -265,7 +274,8 @@ void DescribeTable(const TLabelTable& table) {
 
 void DescribeList(QWidget* panel, const std::vector<QWidget*>& rows) {
     Describe(panel, {nullptr, TDescribed::Kind::List});
-    for (QWidget* row : rows) Describe(row, {nullptr, TDescribed::Kind::ListRow});
+    for (QWidget* row : rows)
+        Describe(row, {nullptr, TDescribed::Kind::ListRow});
 }
 
 QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObject* object) {
@@ -273,14 +283,19 @@ QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObjec
     if (const TDescribed* d = DescriptionOf(object)) {
         auto* w = static_cast<QWidget*>(object);
         switch (d->kind) {
-        case TDescribed::Kind::Table: return new TTableAccessible(w, d->table);
-        case TDescribed::Kind::Cell: return new TCellAccessible(w, *d);
-        case TDescribed::Kind::List: return new QAccessibleWidget(w, QAccessible::List);
-        default: break; // the headings and rows are labels, below
+        case TDescribed::Kind::Table:
+            return new TTableAccessible(w, d->table);
+        case TDescribed::Kind::Cell:
+            return new TCellAccessible(w, *d);
+        case TDescribed::Kind::List:
+            return new QAccessibleWidget(w, QAccessible::List);
+        default:
+            break; // the headings and rows are labels, below
         }
     }
     if (className == QLatin1String("TNotice")) return new TNoticeAccessible(static_cast<TNotice*>(object));
-    if (className == QLatin1String("TJetButton")) return new TJetButtonAccessible(static_cast<TJetButton*>(object));
+    if (className == QLatin1String("TJetButton"))
+        return new TJetButtonAccessible(static_cast<TJetButton*>(object));
     if (className == QLatin1String("TDecorLabel"))
         return new TDecorLabelAccessible(static_cast<TDecorLabel*>(object));
     if (className == QLatin1String("TPictureControl"))

@@ -24,8 +24,8 @@ QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObjec
 // table, each cell names its row's and its column's headings. Lives as long as the panel.
 struct TLabelTable {
     QWidget* Panel = nullptr;
-    std::vector<QWidget*> ColumnHeads; // one per column
-    std::vector<QWidget*> RowHeads;    // one per row
+    std::vector<QWidget*> ColumnHeads;        // one per column
+    std::vector<QWidget*> RowHeads;           // one per row
     std::vector<std::vector<QWidget*>> Cells; // [row][column]
 };
 void DescribeTable(const TLabelTable& table);

@@ -12,13 +12,13 @@
 
 class TNotice : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TNotice(QWidget* parent);
 
     void Say(const QString& text);
     // The last sentence said.
     QString Last() const { return m_last; }
 
-private:
+  private:
     QString m_last;
 };

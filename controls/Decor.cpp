@@ -32,8 +32,7 @@ void TileTexture(QPainter& painter, const QRect& rect, const QImage& texture, QP
 }
 
 QImage DeviceTexture(const QImage& texture, const QImage& twin, qreal ratio) {
-    if (texture.isNull() || ratio == 1.0)
-        return texture;
+    if (texture.isNull() || ratio == 1.0) return texture;
     const QSize size(qMax(1, qRound(texture.width() * ratio)), qMax(1, qRound(texture.height() * ratio)));
     const QImage& source = twin.isNull() ? texture : twin;
     QImage out = source.size() == size ? source.copy()
@@ -131,8 +130,7 @@ void TFormFill::paintEvent(QPaintEvent* event) {
 }
 
 bool TFormFill::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return false;
 }
 
@@ -153,8 +151,7 @@ void TFrameShape::paintEvent(QPaintEvent*) {
 }
 
 bool TFrameShape::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return false;
 }
 
@@ -163,8 +160,7 @@ bool TFrameShape::eventFilter(QObject* watched, QEvent* event) {
 TDecorLabel::TDecorLabel(QWidget* parent, const QString& text) : QWidget(parent), m_text(text) {}
 
 void TDecorLabel::SetText(const QString& text) {
-    if (text == m_text)
-        return;
+    if (text == m_text) return;
     m_text = text;
     update();
 }
@@ -216,7 +212,8 @@ void TDecorLabel::paintEvent(QPaintEvent*) {
         p.drawText(box.translated(2, 2), flags, m_text);
         p.drawText(box.translated(1, 1), flags, m_text);
         p.setPen(QColor(40, 30, 20, 190));
-        for (QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) p.drawText(box.translated(d), flags, m_text);
+        for (QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            p.drawText(box.translated(d), flags, m_text);
     }
     p.setPen(m_colour);
     p.drawText(box, flags, m_text);
@@ -227,10 +224,10 @@ void TDecorLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void TDecorLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click)
-        emit Clicked();
+    if (click) emit Clicked();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,8 +236,7 @@ namespace {
 
 // Hard edges: a pixel is either the picture's or the background's.
 QImage KeyedByCorner(const QImage& picture) {
-    if (picture.isNull())
-        return QImage();
+    if (picture.isNull()) return QImage();
     const QImage src = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = src.pixel(0, src.height() - 1) & 0xFFFFFF;
     QImage keyed(src.size(), QImage::Format_ARGB32_Premultiplied);
@@ -257,7 +253,8 @@ QImage KeyedByCorner(const QImage& picture) {
 
 } // namespace
 
-TPictureControl::TPictureControl(QWidget* parent, const QImage& picture, const QImage& twin) : QWidget(parent) {
+TPictureControl::TPictureControl(QWidget* parent, const QImage& picture, const QImage& twin)
+    : QWidget(parent) {
     SetPicture(picture, twin);
 }
 
@@ -270,8 +267,7 @@ void TPictureControl::SetPicture(const QImage& picture, const QImage& twin) {
 }
 
 void TPictureControl::paintEvent(QPaintEvent*) {
-    if (m_keyed.isNull())
-        return;
+    if (m_keyed.isNull()) return;
     const qreal ratio = devicePixelRatioF();
     if (ratio != m_ratio) {
         m_ratio = ratio;
@@ -286,10 +282,10 @@ void TPictureControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPictureControl::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click)
-        emit Clicked();
+    if (click) emit Clicked();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -309,9 +305,9 @@ QString SharpFile(const char* file, int factor) {
 
 // Sizes of the art; a placeholder takes the same size so layouts stay as drawn.
 const PictureEntry PictureTable[TImageList::Count] = {
-    {"face.png", QSize(160, 120)},  {"logo.png", QSize(100, 75)},     {"stone.png", QSize(160, 120)},
-    {"info.png", QSize(100, 57)},   {"sound.png", QSize(50, 50)},     {"music.png", QSize(50, 50)},
-    {"tongue.png", QSize(50, 50)},  {"background.png", QSize(50, 50)}, {"strength.png", QSize(50, 50)},
+    {"face.png", QSize(160, 120)},   {"logo.png", QSize(100, 75)},      {"stone.png", QSize(160, 120)},
+    {"info.png", QSize(100, 57)},    {"sound.png", QSize(50, 50)},      {"music.png", QSize(50, 50)},
+    {"tongue.png", QSize(50, 50)},   {"background.png", QSize(50, 50)}, {"strength.png", QSize(50, 50)},
     {"flags-de.png", QSize(50, 50)}, {"flags-en.png", QSize(50, 50)},
 };
 
@@ -366,11 +362,14 @@ void TImageList::Load() {
         const int factor = SharpFactor(i);
         QImage twin(folder + SharpFile(PictureTable[i].file, factor));
         if (!twin.isNull() && twin.size() == m_bitmaps[i].size() * factor)
-            m_sharp[i] = twin.convertToFormat(twin.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            m_sharp[i] =
+                twin.convertToFormat(twin.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     }
 }
 
-int TImageList::SharpFactor(int index) { return index == Info ? 4 : 2; }
+int TImageList::SharpFactor(int index) {
+    return index == Info ? 4 : 2;
+}
 
 const QImage& TImageList::Sharp(int index) const {
     WaitForPictures();
@@ -388,7 +387,8 @@ const QImage& TImageList::Bitmap(int index) const {
     return m_bitmaps[index];
 }
 
-TDecorLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bool bold, Qt::Alignment alignment) {
+TDecorLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bool bold,
+                       Qt::Alignment alignment) {
     auto* label = new TDecorLabel(parent);
     label->setGeometry(geometry);
     label->SetFontSpec(QStringLiteral("Arial"), pixelSize, bold);

@@ -20,11 +20,11 @@ QImage DeviceTexture(const QImage& texture, const QImage& twin, qreal ratio);
 
 // A texture with its sharper twin, made again for the screen's ratio when that changes.
 class TDeviceTexture {
-public:
+  public:
     void Set(const QImage& texture, const QImage& twin);
     const QImage& For(qreal ratio);
 
-private:
+  private:
     QImage m_texture, m_twin, m_device;
     qreal m_ratio = 0;
 };
@@ -32,7 +32,7 @@ private:
 // A panel with a textured face and a bevelled edge; children lie on it.
 class TBevelPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     // From the outside in: a raised bevel, a black border, a sunken bevel.
     static constexpr int OuterBevel = 2;
     static constexpr int BorderWidth = 3;
@@ -42,25 +42,25 @@ public:
     TBevelPanel(QWidget* parent, const QImage& texture, const QImage& twin = QImage());
     void SetTexture(const QImage& texture, const QImage& twin = QImage());
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     TDeviceTexture m_texture;
 };
 
 // Tiles a texture over its whole parent, under everything else, and follows the parent's size.
 class TFormFill : public QWidget {
     Q_OBJECT
-public:
+  public:
     TFormFill(QWidget* parent, const QImage& texture, const QImage& twin = QImage());
     void SetTexture(const QImage& texture, const QImage& twin = QImage());
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     TDeviceTexture m_texture;
 };
 
@@ -68,21 +68,21 @@ private:
 // through it.
 class TFrameShape : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameShape(QWidget* parent, int width = 3);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     int m_width;
 };
 
 // A text on a transparent background, optionally raised and optionally turned to read upwards.
 class TDecorLabel : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Relief { Flat, Raised };
     // Upwards: turned by 90 degrees, read from bottom to top, starting at the bottom left.
     enum class Direction { Horizontal, Upwards };
@@ -101,15 +101,15 @@ public:
     void SetDirection(Direction direction);
     void SetHint(const QString& hint) { setToolTip(hint); }
 
-signals:
+  signals:
     void Clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString m_text;
     QColor m_colour = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
@@ -128,20 +128,20 @@ TDecorLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bo
 // bottom-left pixel), the outline still hard.
 class TPictureControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     TPictureControl(QWidget* parent, const QImage& picture, const QImage& twin = QImage());
     void SetPicture(const QImage& picture, const QImage& twin = QImage());
     void SetHint(const QString& hint) { setToolTip(hint); }
 
-signals:
+  signals:
     void Clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage m_keyed, m_keyedTwin, m_device;
     qreal m_ratio = 0;
     bool m_pressed = false;
@@ -149,7 +149,7 @@ private:
 
 // The main window's picture list, loaded once from the dialog artwork.
 class TImageList {
-public:
+  public:
     enum { Face, Logo, Stone, Info, Sound, Music, Tongue, Background, Strength, FlagsDe, FlagsEn, Count };
 
     TImageList() = default;
@@ -173,7 +173,7 @@ public:
     // The picture at path, or a visible placeholder of the expected size when it cannot be read.
     static QImage LoadOrPlaceholder(const QString& path, QSize expected);
 
-private:
+  private:
     void Load();
     void WaitForPictures() const;
 

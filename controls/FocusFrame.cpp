@@ -14,7 +14,7 @@ constexpr int Outset = 4; // the frame's width, all of it outside the control
 // Whether the player's last press was a key rather than a mouse button: a window opened from
 // the keyboard shows its first focus at once, one opened with the mouse stays as it looks.
 class TLastInput : public QObject {
-public:
+  public:
     static TLastInput& Instance() {
         static TLastInput* input = [] {
             auto* i = new TLastInput;
@@ -25,18 +25,23 @@ public:
     }
     bool Keyboard() const { return m_keyboard; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress: m_keyboard = true; break;
+        case QEvent::KeyPress:
+            m_keyboard = true;
+            break;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: m_keyboard = false; break;
-        default: break;
+        case QEvent::MouseButtonDblClick:
+            m_keyboard = false;
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     TLastInput() : QObject(qApp) {}
     bool m_keyboard = false;
 };
@@ -50,14 +55,18 @@ TFocusFrame::TFocusFrame(QWidget* parent) : QWidget(parent) {
     TLastInput::Instance();
 }
 
-bool TFocusFrame::Framing(const QWidget* control) const { return isVisible() && m_framed == control; }
+bool TFocusFrame::Framing(const QWidget* control) const {
+    return isVisible() && m_framed == control;
+}
 
 void TFocusFrame::Watch(QWidget* control) {
     control->setFocusPolicy(Qt::TabFocus);
     control->installEventFilter(this);
 }
 
-void TFocusFrame::WatchOnly(QWidget* control) { control->installEventFilter(this); }
+void TFocusFrame::WatchOnly(QWidget* control) {
+    control->installEventFilter(this);
+}
 
 bool TFocusFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
@@ -128,12 +137,24 @@ bool TCellWalk::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int row = m_row, column = m_column;
         switch (key->key()) {
-        case Qt::Key_Up: --row; break;
-        case Qt::Key_Down: ++row; break;
-        case Qt::Key_Left: --column; break;
-        case Qt::Key_Right: ++column; break;
-        case Qt::Key_Home: column = 0; break;
-        case Qt::Key_End: column = int(m_cells[size_t(m_row)].size()) - 1; break;
+        case Qt::Key_Up:
+            --row;
+            break;
+        case Qt::Key_Down:
+            ++row;
+            break;
+        case Qt::Key_Left:
+            --column;
+            break;
+        case Qt::Key_Right:
+            ++column;
+            break;
+        case Qt::Key_Home:
+            column = 0;
+            break;
+        case Qt::Key_End:
+            column = int(m_cells[size_t(m_row)].size()) - 1;
+            break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab: {
             // From a cell, Tab goes on past the panel, not back onto it.
@@ -141,11 +162,13 @@ bool TCellWalk::eventFilter(QObject* watched, QEvent* event) {
             const bool forward = key->key() == Qt::Key_Tab;
             do {
                 w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-            } while (w != m_panel && !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)));
+            } while (w != m_panel &&
+                     !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)));
             if (w != m_panel) w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
         // As a step of the keyboard, the frame follows it.
         MoveTo(row, column, Qt::TabFocusReason);

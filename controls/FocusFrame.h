@@ -10,7 +10,7 @@
 
 class TFocusFrame : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFocusFrame(QWidget* parent);
 
     // Lets a control be reached with Tab (never by a click) and shows the frame around it
@@ -21,11 +21,11 @@ public:
     // Whether the frame shows around the control now.
     bool Framing(const QWidget* control) const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void FrameAround(QWidget* control);
     QWidget* m_framed = nullptr;
 };
@@ -36,16 +36,16 @@ private:
 // click or by Tab.
 class TCellWalk : public QObject {
     Q_OBJECT
-public:
+  public:
     // cells[row][column], all children of panel.
     TCellWalk(QWidget* panel, TFocusFrame* frame, std::vector<std::vector<QWidget*>> cells);
 
     QWidget* Current() const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void MoveTo(int row, int column, Qt::FocusReason why);
 
     QPointer<QWidget> m_panel;

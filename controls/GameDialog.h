@@ -18,7 +18,7 @@ enum TModalResult {
 
 class TGameDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     TGameDialog(QWidget* mainform, QSize clientSize);
 
     virtual void FormActivate() = 0;
@@ -30,7 +30,7 @@ public:
     // A bare letter key (Qt::Key_A .. Qt::Key_Z); true when the window took it as an answer.
     virtual bool LetterAnswer(int) { return false; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,17 +7,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QtMath>
 #include <QToolTip>
+#include <QtMath>
 
 namespace {
 
-constexpr int PadX = 6, PadY = 3;   // text to border
-constexpr int NoseHeight = 10;      // below (or above) the body
+constexpr int PadX = 6, PadY = 3; // text to border
+constexpr int NoseHeight = 10;    // below (or above) the body
 constexpr int NoseBaseLeft = 10, NoseBaseWidth = 10;
 constexpr int CornerRadius = 6;
-constexpr int MaxTextWidth = 320;   // longer hints wrap
-constexpr int PointerHeight = 16;   // a balloon flipped below starts under the arrow, not on it
+constexpr int MaxTextWidth = 320; // longer hints wrap
+constexpr int PointerHeight = 16; // a balloon flipped below starts under the arrow, not on it
 // The nose stops just short of the pointer: a window appearing under the pointer would take it
 // from the widget and end the hint at once where input transparency is not honoured.
 constexpr int PointerGap = 2;
@@ -25,8 +25,7 @@ constexpr int PointerGap = 2;
 QPointer<THintBalloon> g_balloon;
 
 void HideBalloon() {
-    if (!g_balloon)
-        return;
+    if (!g_balloon) return;
     g_balloon->hide();
     g_balloon->deleteLater();
     g_balloon = nullptr;
@@ -44,21 +43,18 @@ bool IsModifier(int key) {
 }
 
 class THintFilter : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::ToolTip: {
-            if (!watched->isWidgetType())
-                return false;
+            if (!watched->isWidgetType()) return false;
             auto* w = static_cast<QWidget*>(watched);
             // A widget without a text of its own lets the request go on to its parent.
-            if (w->toolTip().isEmpty())
-                return false;
-            if (!g_balloon)
-                g_balloon = new THintBalloon;
+            if (w->toolTip().isEmpty()) return false;
+            if (!g_balloon) g_balloon = new THintBalloon;
             g_balloon->ShowFor(w, w->toolTip(), static_cast<QHelpEvent*>(event)->globalPos());
             event->accept();
             return true;
@@ -66,8 +62,7 @@ protected:
         case QEvent::Show:
             // Hints in every window of the game, also before the first click has made one
             // active (there is nobody to activate it on a bare X server).
-            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
-                watched != g_balloon)
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && watched != g_balloon)
                 static_cast<QWidget*>(watched)->setAttribute(Qt::WA_AlwaysShowToolTips);
             break;
         case QEvent::Leave:
@@ -83,8 +78,7 @@ protected:
             HideBalloon();
             break;
         case QEvent::KeyPress:
-            if (!IsModifier(static_cast<QKeyEvent*>(event)->key()))
-                HideBalloon();
+            if (!IsModifier(static_cast<QKeyEvent*>(event)->key())) HideBalloon();
             break;
         default:
             break;
@@ -106,17 +100,14 @@ THintBalloon::THintBalloon()
 }
 
 void THintBalloon::ShowFor(QWidget* owner, const QString& text, QPoint pointer) {
-    if (m_owner)
-        disconnect(m_owner, &QObject::destroyed, this, nullptr);
+    if (m_owner) disconnect(m_owner, &QObject::destroyed, this, nullptr);
     m_owner = owner;
-    if (owner)
-        connect(owner, &QObject::destroyed, this, [] { HideBalloon(); });
+    if (owner) connect(owner, &QObject::destroyed, this, [] { HideBalloon(); });
     m_text = text;
     Render(); // sized in the above-right shape; only the flips below depend on where it lands
 
     QScreen* screen = QGuiApplication::screenAt(pointer);
-    if (!screen)
-        screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->geometry() : QRect(0, 0, 1 << 20, 1 << 20);
     const int w = m_picture.width(), h = m_picture.height();
     m_flipLeft = pointer.x() + PointerGap + w > avail.right() + 1;
@@ -143,7 +134,8 @@ void THintBalloon::Render() {
     const QFontMetrics fm(font());
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QRect textBox = fm.boundingRect(QRect(0, 0, MaxTextWidth, 1 << 16), flags, m_text);
-    const int bodyW = std::max(textBox.width() + 2 * PadX + 1, NoseBaseLeft + NoseBaseWidth + CornerRadius + 2);
+    const int bodyW =
+        std::max(textBox.width() + 2 * PadX + 1, NoseBaseLeft + NoseBaseWidth + CornerRadius + 2);
     const int bodyH = textBox.height() + 2 * PadY + 1;
     const int w = bodyW, h = bodyH + NoseHeight;
 
@@ -206,10 +198,11 @@ void THintBalloon::paintEvent(QPaintEvent*) {
 
 void InstallHintBalloons(QApplication& app) {
     static QPointer<THintFilter> filter;
-    if (filter)
-        return;
+    if (filter) return;
     filter = new THintFilter(&app);
     app.installEventFilter(filter);
 }
 
-THintBalloon* CurrentHintBalloon() { return g_balloon; }
+THintBalloon* CurrentHintBalloon() {
+    return g_balloon;
+}

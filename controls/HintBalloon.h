@@ -12,7 +12,7 @@ class QApplication;
 
 class THintBalloon : public QWidget {
     Q_OBJECT
-public:
+  public:
     THintBalloon();
 
     // Shows text for owner with the nose just beside the pointer (global); replaces what was
@@ -25,10 +25,10 @@ public:
     bool FlippedLeft() const { return m_flipLeft; }
     bool FlippedBelow() const { return m_flipBelow; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void Render();
     void DrawText(QPainter& painter) const;
 

@@ -2,16 +2,16 @@
 
 #include <QBitmap>
 #include <QCursor>
-#include <QtMath>
 #include <QEvent>
 #include <QFile>
-#include <QKeySequence>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QtMath>
 
 #include <utility>
 
@@ -27,10 +27,8 @@ QRgb RgbOf(quint32 colour) {
 // The button works on opaque RGB pictures keyed by a colour. Art that arrives with an alpha
 // channel is laid on white, the game's transparent colour, so its clear pixels stay clear.
 QImage Opaque(const QImage& picture) {
-    if (picture.isNull())
-        return QImage();
-    if (!picture.hasAlphaChannel())
-        return picture.convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) return QImage();
+    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
     QImage out(picture.size(), QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter p(&out);
@@ -42,8 +40,7 @@ QImage Opaque(const QImage& picture) {
 // pixel fully opaque. Drawn over the background this gives exactly
 // (background AND mask) OR (picture AND NOT mask): the mask is all ones or all zeros per pixel.
 QImage KeyedOut(const QImage& picture) {
-    if (picture.isNull())
-        return QImage();
+    if (picture.isNull()) return QImage();
     const QRgb key = RgbOf(PictureTransparentColor(picture));
     QImage out(picture.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < picture.height(); ++y) {
@@ -73,8 +70,7 @@ QImage Placeholder(QColor face) {
 } // namespace
 
 QImage CreateMask(const QImage& picture, quint32 colour) {
-    if (picture.isNull())
-        return QImage();
+    if (picture.isNull()) return QImage();
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb key = RgbOf(colour);
     QImage mask(src.size(), QImage::Format_RGB32);
@@ -88,23 +84,19 @@ QImage CreateMask(const QImage& picture, quint32 colour) {
 }
 
 quint32 PictureTransparentColor(const QImage& picture) {
-    if (picture.isNull())
-        return PaletteRgbFlag | 0xFFFFFF;
+    if (picture.isNull()) return PaletteRgbFlag | 0xFFFFFF;
     const QRgb p = picture.pixel(0, picture.height() - 1);
     return PaletteRgbFlag | quint32(qRed(p)) | quint32(qGreen(p)) << 8 | quint32(qBlue(p)) << 16;
 }
 
 QImage DevicePicture(const QImage& keyed, const QImage& keyedTwin, qreal ratio) {
-    if (keyed.isNull())
-        return QImage();
-    if (ratio == 1.0)
-        return keyed;
+    if (keyed.isNull()) return QImage();
+    if (ratio == 1.0) return keyed;
     const QSize size(qRound(keyed.width() * ratio), qRound(keyed.height() * ratio));
     const QImage& source = keyedTwin.isNull() ? keyed : keyedTwin;
-    QImage out = source.size() == size
-                     ? source.copy()
-                     : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out = source.size() == size ? source.copy()
+                                       : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (source.size() != size) {
         // Scaling blurs the hard outline; cut it hard again where it is half covered.
         for (int y = 0; y < out.height(); ++y) {
@@ -124,8 +116,7 @@ QImage DevicePicture(const QImage& keyed, const QImage& keyedTwin, qreal ratio) 
 }
 
 QRegion ShownRegion(const QImage& picture, qreal ratio) {
-    if (picture.isNull())
-        return QRegion();
+    if (picture.isNull()) return QRegion();
     const int w = qCeil(picture.width() / ratio), h = qCeil(picture.height() / ratio);
     QImage shown(w, h, QImage::Format_ARGB32_Premultiplied);
     shown.fill(0);
@@ -174,7 +165,8 @@ void TJetButton::SetBitmapDisabled(const QImage& picture) {
     update();
 }
 
-void TJetButton::SetSharpPictures(const QImage& up, const QImage& over, const QImage& down, const QImage& disabled) {
+void TJetButton::SetSharpPictures(const QImage& up, const QImage& over, const QImage& down,
+                                  const QImage& disabled) {
     m_twinStem.clear();
     m_up2x = KeyedOut(Opaque(up));
     m_over2x = KeyedOut(Opaque(over));
@@ -185,10 +177,8 @@ void TJetButton::SetSharpPictures(const QImage& up, const QImage& over, const QI
 }
 
 void TJetButton::PrepareDevicePictures(qreal ratio) {
-    if (ratio != 1.0 && !m_twinStem.isEmpty())
-        LoadTwins();
-    if (ratio == m_deviceRatio)
-        return;
+    if (ratio != 1.0 && !m_twinStem.isEmpty()) LoadTwins();
+    if (ratio == m_deviceRatio) return;
     m_deviceRatio = ratio;
     m_upDev = DevicePicture(m_upKeyed, m_up2x, ratio);
     m_overDev = DevicePicture(m_overKeyed, m_over2x, ratio);
@@ -203,14 +193,11 @@ void TJetButton::SetCaption(const QString& caption) {
 }
 
 void TJetButton::SetEnabled(bool enabled) {
-    if (enabled == m_enabled)
-        return;
+    if (enabled == m_enabled) return;
     m_enabled = enabled;
     m_state = enabled ? StateUp : StateDisabled;
-    if (m_shortcutId)
-        setShortcutEnabled(m_shortcutId, m_enabled);
-    if (m_altShortcutId)
-        setShortcutEnabled(m_altShortcutId, m_enabled);
+    if (m_shortcutId) setShortcutEnabled(m_shortcutId, m_enabled);
+    if (m_altShortcutId) setShortcutEnabled(m_altShortcutId, m_enabled);
     update();
 }
 
@@ -224,7 +211,9 @@ void TJetButton::SetShowHint(bool show) {
     UpdateToolTip();
 }
 
-void TJetButton::UpdateToolTip() { setToolTip(m_showHint ? m_hint : QString()); }
+void TJetButton::UpdateToolTip() {
+    setToolTip(m_showHint ? m_hint : QString());
+}
 
 void TJetButton::SetBounds(int left, int top, int width, int height) {
     if (m_autoSizeToBitmap && !m_up.isNull()) {
@@ -235,10 +224,8 @@ void TJetButton::SetBounds(int left, int top, int width, int height) {
 }
 
 bool TJetButton::HitTest(int x, int y) const {
-    if (m_hitMask.isNull())
-        return true;
-    if (!m_hitMask.rect().contains(x, y))
-        return false;
+    if (m_hitMask.isNull()) return true;
+    if (!m_hitMask.rect().contains(x, y)) return false;
     return (m_hitMask.pixel(x, y) & 0xFFFFFF) == 0;
 }
 
@@ -292,8 +279,7 @@ const QImage& TJetButton::PictureForState() const {
     case StateUp:
         break;
     }
-    if (m_hovering && !m_over.isNull())
-        return m_overDev;
+    if (m_hovering && !m_over.isNull()) return m_overDev;
     return m_upDev;
 }
 
@@ -307,8 +293,7 @@ void TJetButton::paintEvent(QPaintEvent*) {
     PrepareDevicePictures(devicePixelRatioF());
     QPainter p(this);
     const QImage& picture = PictureForState();
-    if (!picture.isNull())
-        p.drawImage(0, 0, picture);
+    if (!picture.isNull()) p.drawImage(0, 0, picture);
     if (!m_caption.isEmpty()) {
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
@@ -325,7 +310,9 @@ void TJetButton::Refresh() {
         repaint();
 }
 
-void TJetButton::Click() { emit OnClick(); }
+void TJetButton::Click() {
+    emit OnClick();
+}
 
 void TJetButton::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
@@ -333,12 +320,10 @@ void TJetButton::mousePressEvent(QMouseEvent* event) {
     // (a press into a toolbar button's corner must not start the clock): the press and its
     // release are taken here and do nothing.
     m_pressOutside = !HitTest(pos.x(), pos.y());
-    if (m_pressOutside)
-        return;
+    if (m_pressOutside) return;
     const QPointer<TJetButton> alive(this);
     emit OnMouseDown(event->button(), pos);
-    if (!alive)
-        return;
+    if (!alive) return;
     // A handler that ran a modal loop (the exit question) has had the release go elsewhere;
     // arming the button now would leave it pressed for the rest of the run.
     if (!(QGuiApplication::mouseButtons() & event->button())) {
@@ -396,8 +381,7 @@ void TJetButton::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     m_hovering = false;
     m_pressOutside = false;
-    if (m_state == StateDown)
-        m_state = StateUp;
+    if (m_state == StateDown) m_state = StateUp;
 }
 
 void TJetButton::showEvent(QShowEvent* event) {
@@ -406,11 +390,9 @@ void TJetButton::showEvent(QShowEvent* event) {
 }
 
 void TJetButton::SetHovering(bool over) {
-    if (over == m_hovering)
-        return;
+    if (over == m_hovering) return;
     m_hovering = over;
-    if (m_state != StateDown && isVisible())
-        Refresh();
+    if (m_state != StateDown && isVisible()) Refresh();
 }
 
 // Hover from where the pointer really is, for the moments no move event tells. Only while the
@@ -424,7 +406,7 @@ void TJetButton::SyncHoverWithPointer() {
 void TJetButton::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
-            update();
+        update();
         break;
     case QEvent::PaletteChange:
         UpChanged();
@@ -441,22 +423,18 @@ void TJetButton::changeEvent(QEvent* event) {
 bool TJetButton::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         // Only grabbed while enabled, so a disabled button lets the key pass on.
-        if (m_enabled)
-            Click();
+        if (m_enabled) Click();
         return true;
     }
     return QWidget::event(event);
 }
 
 void TJetButton::UpdateShortcut() {
-    if (m_shortcutId)
-        releaseShortcut(m_shortcutId);
-    if (m_altShortcutId)
-        releaseShortcut(m_altShortcutId);
+    if (m_shortcutId) releaseShortcut(m_shortcutId);
+    if (m_altShortcutId) releaseShortcut(m_altShortcutId);
     m_shortcutId = m_altShortcutId = 0;
     const QKeySequence withAlt = QKeySequence::mnemonic(m_caption);
-    if (withAlt.isEmpty())
-        return;
+    if (withAlt.isEmpty()) return;
     m_altShortcutId = grabShortcut(withAlt, Qt::WindowShortcut);
     // The bare key too: a focused edit box claims its typing first, so it only reaches the
     // button when nothing else wants it.
@@ -473,8 +451,7 @@ void TJetButton::LoadPictures(const QString& base) {
         QImage img = exists ? QImage(path) : QImage();
         if (img.isNull() && (exists || required)) {
             qWarning("TJetButton: cannot load button picture %s", qPrintable(path));
-            if (required)
-                img = Placeholder(placeholderFace);
+            if (required) img = Placeholder(placeholderFace);
         }
         return img;
     };

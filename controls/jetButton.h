@@ -11,7 +11,7 @@
 
 class TJetButton : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum TButtonState { StateUp, StateDisabled, StateDown };
 
     explicit TJetButton(QWidget* parent = nullptr);
@@ -80,13 +80,13 @@ public:
     // rectangle, one pixel right and down while pressed.
     static void DrawCaption(QPainter& painter, const QString& text, TButtonState state, const QRect& rect);
 
-signals:
+  signals:
     void OnClick();
     void OnMouseDown(Qt::MouseButton button, QPoint pos); // every press over the control
     void OnMouseMove(QPoint pos);
     void OnMouseUp(Qt::MouseButton button, QPoint pos);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -98,7 +98,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     // Takes one of the four pictures: its opaque and keyed-out forms, and drops its sharp twin.
     void TakePicture(const QImage& from, QImage& picture, QImage& keyed, QImage& twin);
     void UpChanged();

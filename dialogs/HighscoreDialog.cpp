@@ -91,9 +91,11 @@ THighscoreDlg::THighscoreDlg(QWidget* mainform, TIniStore& ini, const TChiffre& 
         MakeLabel(QStringLiteral("num%1").arg(row), 10, FirstRowTop + RowHeight * row, 40, Qt::AlignRight,
                   QString::number(row + 1) + QStringLiteral(".   "));
     for (int row = 0; row < HighscoreRows; ++row)
-        MakeLabel(QStringLiteral("pla%1").arg(row), 50, FirstRowTop + RowHeight * row, 140, Qt::AlignLeft, QString());
+        MakeLabel(QStringLiteral("pla%1").arg(row), 50, FirstRowTop + RowHeight * row, 140, Qt::AlignLeft,
+                  QString());
     for (int row = 0; row < HighscoreRows; ++row)
-        MakeLabel(QStringLiteral("sco%1").arg(row), 190, FirstRowTop + RowHeight * row, 90, Qt::AlignRight, QString());
+        MakeLabel(QStringLiteral("sco%1").arg(row), 190, FirstRowTop + RowHeight * row, 90, Qt::AlignRight,
+                  QString());
 
     // Made after the labels so that it lies over the name it edits.
     Edit1 = new QLineEdit(EditBack);
@@ -105,7 +107,8 @@ THighscoreDlg::THighscoreDlg(QWidget* mainform, TIniStore& ini, const TChiffre& 
     editFont.setPixelSize(13);
     editFont.setBold(true);
     Edit1->setFont(editFont);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: yellow; border: none; padding: 0; }"));
+    Edit1->setStyleSheet(
+        QStringLiteral("QLineEdit { background: black; color: yellow; border: none; padding: 0; }"));
     Edit1->setText(playerName);
     Edit1->hide();
 
@@ -164,8 +167,7 @@ int THighscoreDlg::ShowModal(int score, bool viewOnly) {
         return exec();
     }
     insertPos = InsertHighscore(entryNames, entryScores, score, playerName);
-    if (insertPos < 0)
-        return 0;
+    if (insertPos < 0) return 0;
     FillLabels();
     Edit1->setGeometry(50, FirstRowTop + RowHeight * insertPos, 140, 17);
     Edit1->setEnabled(true);
@@ -192,16 +194,16 @@ void THighscoreDlg::okClick() {
         names.fill(DefaultPlayerName());
         scores.fill(0);
         if (!wipe)
-            DecodeHighscoreList([&edit](const QString& key) { return edit.ReadText(Section, key, QString()); },
-                                m_cipher, m_openLevel, names, scores);
+            DecodeHighscoreList(
+                [&edit](const QString& key) { return edit.ReadText(Section, key, QString()); }, m_cipher,
+                m_openLevel, names, scores);
         placed = pending ? InsertHighscore(names, scores, score, name) : -1;
         edit.WriteText(Section, PlayerKey, name);
         for (int row = 0; row < HighscoreRows; ++row)
             edit.WriteText(Section, HighscoreKey(m_openLevel, row),
                            m_cipher.Encode(FormatHighscoreRow(scores[row], names[row])));
     });
-    if (!saved)
-        return;
+    if (!saved) return;
     playerName = name;
     Edit1->setText(playerName);
     entryNames = names;
@@ -212,7 +214,9 @@ void THighscoreDlg::okClick() {
     done(QDialog::Accepted);
 }
 
-void THighscoreDlg::CancelBtnClick() { done(QDialog::Rejected); }
+void THighscoreDlg::CancelBtnClick() {
+    done(QDialog::Rejected);
+}
 
 void THighscoreDlg::keyPressEvent(QKeyEvent* event) {
     // Ctrl+T opens the statistics here as on the board; the name edit leaves it alone.
@@ -237,4 +241,3 @@ void THighscoreDlg::FormActivate() {
     StatsBtn->SetHint(HighscoreText(THighscoreText::Statistics));
     StatsBtn->setVisible(static_cast<bool>(OnStatistics));
 }
-

@@ -19,7 +19,7 @@ class TIniStore;
 
 class THighscoreDlg : public TGameDialog {
     Q_OBJECT
-public:
+  public:
     // level is the main window's Level, read at every opening.
     THighscoreDlg(QWidget* mainform, TIniStore& ini, const TChiffre& cipher, const int& level,
                   const TImageList& bitmaps);
@@ -61,10 +61,10 @@ public:
     // The label "num", "pla" or "sco" + row.
     TDecorLabel* RowLabel(const QString& kind, int row) const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void LoadList();
     void FillLabels();
     TDecorLabel* MakeLabel(const QString& name, int left, int top, int width, Qt::Alignment align,

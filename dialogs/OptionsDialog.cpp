@@ -5,8 +5,8 @@
 #include "controls/FocusFrame.h"
 #include "controls/jetButton.h"
 #include "dialogs/OptionsHost.h"
-#include "texts/Language.h"
 #include "settings/MusicFolder.h"
+#include "texts/Language.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class TOptionsHost {
-public:
+  public:
     virtual ~TOptionsHost() = default;
     virtual bool SoundEnabled() const = 0;
     virtual void SetSoundEnabled(bool on) = 0;

@@ -34,7 +34,8 @@ QString PlayTime(std::int64_t ticks) {
 
 } // namespace
 
-TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& question, const TImageList& bitmaps)
+TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& question,
+                               const TImageList& bitmaps)
     : TGameDialog(mainform, QSize(ClientWidth, ClientHeight)), m_ini(ini), m_question(question) {
     setObjectName(QStringLiteral("StatisticsDlg"));
     const QImage& stone = bitmaps.Bitmap(TImageList::Stone);
@@ -75,7 +76,8 @@ TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& 
     parLabel = MakeLabel(footer, QRect(12, 0, footer->width() - 24, 18), 13, true, Qt::AlignLeft);
     parLabel->setObjectName(QStringLiteral("parLabel"));
     parLabel->hide();
-    resetLabel = MakeLabel(footer, QRect(footer->width() - 212, (footer->height() - 18) / 2, 200, 18), 13, true, Qt::AlignRight);
+    resetLabel = MakeLabel(footer, QRect(footer->width() - 212, (footer->height() - 18) / 2, 200, 18), 13,
+                           true, Qt::AlignRight);
     resetLabel->setObjectName(QStringLiteral("resetLabel"));
     resetLabel->SetColour(QColor(0xff, 0xd8, 0x6a));
     resetLabel->setCursor(Qt::PointingHandCursor);
@@ -89,8 +91,10 @@ TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& 
     // The figures are a table to a screen reader, walked with the arrow keys; the reset is a
     // button for the keyboard too: Tab reaches it, Space or Enter presses it.
     m_focusFrame = new TFocusFrame(grid);
-    TLabelTable table{grid, {levelLabels.begin(), levelLabels.end()}, {rowLabels.begin(), rowLabels.end()}, {}};
-    for (const auto& row : figureLabels) table.Cells.emplace_back(row.begin(), row.end());
+    TLabelTable table{
+        grid, {levelLabels.begin(), levelLabels.end()}, {rowLabels.begin(), rowLabels.end()}, {}};
+    for (const auto& row : figureLabels)
+        table.Cells.emplace_back(row.begin(), row.end());
     DescribeTable(table);
     new TCellWalk(grid, m_focusFrame, table.Cells);
     m_focusFrame->Watch(resetLabel);
@@ -107,19 +111,31 @@ TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& 
 
 QString TStatisticsDlg::FigureText(const LevelStatistics& level, Row row) {
     switch (row) {
-    case Played: return QString::number(level.Played);
-    case Won: return QString::number(level.Won);
-    case Lost: return QString::number(level.Lost);
-    case WinRate: return QStringLiteral("%1 %").arg(level.WinRate());
+    case Played:
+        return QString::number(level.Played);
+    case Won:
+        return QString::number(level.Won);
+    case Lost:
+        return QString::number(level.Lost);
+    case WinRate:
+        return QStringLiteral("%1 %").arg(level.WinRate());
     // Scores mean nothing before the first game.
-    case Best: return level.Played > 0 ? QString::number(level.Best) : QStringLiteral("-");
-    case Average: return level.Played > 0 ? QString::number(level.Average()) : QStringLiteral("-");
-    case Last: return level.Played > 0 ? QString::number(level.Last) : QStringLiteral("-");
-    case Streak: return QString::number(level.Streak);
-    case Longest: return QString::number(level.Longest);
-    case Time: return PlayTime(level.Ticks);
-    case Assisted: return QString::number(level.Assisted);
-    case RowCount: break;
+    case Best:
+        return level.Played > 0 ? QString::number(level.Best) : QStringLiteral("-");
+    case Average:
+        return level.Played > 0 ? QString::number(level.Average()) : QStringLiteral("-");
+    case Last:
+        return level.Played > 0 ? QString::number(level.Last) : QStringLiteral("-");
+    case Streak:
+        return QString::number(level.Streak);
+    case Longest:
+        return QString::number(level.Longest);
+    case Time:
+        return PlayTime(level.Ticks);
+    case Assisted:
+        return QString::number(level.Assisted);
+    case RowCount:
+        break;
     }
     return QString();
 }
@@ -145,7 +161,8 @@ void TStatisticsDlg::ApplyTexts() {
     title->SetText(StatisticsText(TStatisticsText::Title));
     setAccessibleName(title->Text()); // what a screen reader calls the window
     figureLabels[0][0]->parentWidget()->setAccessibleName(StatisticsText(TStatisticsText::Name));
-    for (int level = 1; level <= StatisticsLevels; ++level) levelLabels[level - 1]->SetText(LevelCaption(level));
+    for (int level = 1; level <= StatisticsLevels; ++level)
+        levelLabels[level - 1]->SetText(LevelCaption(level));
     for (int row = 0; row < RowCount; ++row)
         rowLabels[row]->SetText(StatisticsRowName(row));
     if (Shown.LastDeal > 0)
@@ -173,10 +190,13 @@ void TStatisticsDlg::ApplyTexts() {
     OKBtn->SetHint(StatisticsText(TStatisticsText::Back));
 }
 
-void TStatisticsDlg::okClick() { done(Accepted); }
+void TStatisticsDlg::okClick() {
+    done(Accepted);
+}
 
 void TStatisticsDlg::keyPressEvent(QKeyEvent* event) {
-    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool press =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Only a focus the player can see: the window may hand the reset its focus on opening,
     // and Enter must still close it then.
     if (press && focusWidget() == resetLabel && m_focusFrame->Framing(resetLabel)) {

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics window: the figures of all four skill levels side by side, the deal number of
-// the last game with the solver's par for it once found, and a reset behind a yes/no question. It reads the store at every opening,
-// so it always shows what is saved, also what another running copy has added.
+// the last game with the solver's par for it once found, and a reset behind a yes/no question. It reads the
+// store at every opening, so it always shows what is saved, also what another running copy has added.
 
 #include "controls/GameDialog.h"
 #include "game/Statistics.h"
@@ -19,7 +19,7 @@ class TYesNoDialog;
 
 class TStatisticsDlg : public TGameDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int ClientWidth = 640;
     static constexpr int ClientHeight = 414; // room below for the par and the best play
     // The rows of figures, top to bottom.
@@ -60,11 +60,11 @@ public:
     // [row][level - 1]
     std::array<std::array<TDecorLabel*, StatisticsLevels>, RowCount> figureLabels{};
 
-protected:
+  protected:
     void reject() override { okClick(); }
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void Reload();
     void ApplyTexts();
 

@@ -13,7 +13,9 @@ TYesNoDialog::TYesNoDialog(QWidget* mainform, const TImageList& bitmaps) : TMess
     connect(NoBtn, &TJetButton::OnClick, this, &TYesNoDialog::NoBtnClick);
 }
 
-const TMessage& TYesNoDialog::MessageFor(int kind) { return QuestionMessage(kind); }
+const TMessage& TYesNoDialog::MessageFor(int kind) {
+    return QuestionMessage(kind);
+}
 
 int TYesNoDialog::ShowModal(int kind) {
     SetLines(MessageFor(kind));
@@ -21,9 +23,13 @@ int TYesNoDialog::ShowModal(int kind) {
     return m_result;
 }
 
-void TYesNoDialog::YesBtnClick() { done(mrYes); }
+void TYesNoDialog::YesBtnClick() {
+    done(mrYes);
+}
 
-void TYesNoDialog::NoBtnClick() { done(mrNo); }
+void TYesNoDialog::NoBtnClick() {
+    done(mrNo);
+}
 
 bool TYesNoDialog::LetterAnswer(int key) {
     if (key == (IsGerman() ? Qt::Key_J : Qt::Key_Y)) {

@@ -5,13 +5,13 @@
 
 class TYesNoDialog : public TMessageDialog {
     Q_OBJECT
-public:
+  public:
     TYesNoDialog(QWidget* mainform, const TImageList& bitmaps);
 
     TJetButton* NoBtn = nullptr;
 
-    // Shows question kind (1 exit, 2 give up, 3 reset the statistics; any other kind two empty lines) in the current
-    // language and waits for a button; the answer is ModalResult() afterwards.
+    // Shows question kind (1 exit, 2 give up, 3 reset the statistics; any other kind two empty lines) in the
+    // current language and waits for a button; the answer is ModalResult() afterwards.
     int ShowModal(int kind);
     // mrYes or mrNo; 0 before the first answer.
     int ModalResult() const { return m_result; }
@@ -27,6 +27,6 @@ public:
 
     static const TMessage& MessageFor(int kind);
 
-private:
+  private:
     int m_result = 0;
 };

@@ -9,7 +9,9 @@
 
 #include <array>
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 TMessageDialog::TMessageDialog(QWidget* mainform, const TImageList& bitmaps)
     : TGameDialog(mainform, QSize(ClientWidth, ClientHeight)) {
@@ -48,7 +50,9 @@ void TMessageDialog::SetLines(const TMessage& message) {
     setAccessibleDescription((m1->Text() + QLatin1Char(' ') + m2->Text()).trimmed());
 }
 
-void TMessageDialog::FormActivate() { PlaceOverMainWindow(this, m_mainform); }
+void TMessageDialog::FormActivate() {
+    PlaceOverMainWindow(this, m_mainform);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -105,7 +109,9 @@ void TOKDialog::SetNote(const QString& note) {
     Note->setVisible(!note.isEmpty());
 }
 
-const TMessage& TOKDialog::MessageFor(int kind) { return NoticeMessage(kind); }
+const TMessage& TOKDialog::MessageFor(int kind) {
+    return NoticeMessage(kind);
+}
 
 int TOKDialog::ShowModal(int kind) {
     SetLines(MessageFor(kind));
@@ -116,4 +122,6 @@ int TOKDialog::ShowModal(int kind) {
     return result;
 }
 
-void TOKDialog::okClick() { done(mrCancel); }
+void TOKDialog::okClick() {
+    done(mrCancel);
+}

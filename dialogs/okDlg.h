@@ -20,7 +20,7 @@ int PointsToPixels(int points);
 
 class TMessageDialog : public TGameDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int ClientWidth = 320;
     static constexpr int ClientHeight = 160;
 
@@ -33,17 +33,16 @@ public:
     // Places the window over the main window.
     void FormActivate() override;
 
-protected:
+  protected:
     TMessageDialog(QWidget* mainform, const TImageList& bitmaps);
 
     // Sets both lines, text, top and size each, so nothing of the last message survives.
     void SetLines(const TMessage& message);
-
 };
 
 class TOKDialog : public TMessageDialog {
     Q_OBJECT
-public:
+  public:
     TOKDialog(QWidget* mainform, const TImageList& bitmaps);
 
     // Shows notice kind (1 joker rule, 2 won, 3 lost, 4 a move taken back; any other kind two
@@ -66,6 +65,6 @@ public:
 
     static const TMessage& MessageFor(int kind);
 
-private:
+  private:
     bool m_bestPlayRequested = false;
 };

@@ -25,8 +25,7 @@ inline QString InputText(const std::uint8_t* data, std::size_t size) {
 inline std::optional<int> ReferenceDecimalInt(QStringView text) {
     std::string ascii;
     for (QChar c : text) {
-        if (c.unicode() > 0x7F)
-            return std::nullopt;
+        if (c.unicode() > 0x7F) return std::nullopt;
         ascii += char(c.unicode());
     }
     std::string_view s = ascii;
@@ -35,18 +34,14 @@ inline std::optional<int> ReferenceDecimalInt(QStringView text) {
         negative = s[0] == '-';
         s.remove_prefix(1);
     }
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     const std::size_t firstNonZero = s.find_first_not_of('0');
     s.remove_prefix(firstNonZero == std::string_view::npos ? s.size() - 1 : firstNonZero);
-    if (s.size() > 10)
-        return std::nullopt;
+    if (s.size() > 10) return std::nullopt;
     long long v = 0;
     std::from_chars(s.data(), s.data() + s.size(), v);
-    if (negative)
-        v = -v;
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return std::nullopt;
+    if (negative) v = -v;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
     return int(v);
 }
 

@@ -54,8 +54,7 @@ inline std::optional<QString> StoredText(const TIniStore& ini, const QString& se
     static const QString second = QStringLiteral("\x02 default two");
     const QString a = ini.ReadText(section, key, first);
     const QString b = ini.ReadText(section, key, second);
-    if (a == first && b == second)
-        return std::nullopt;
+    if (a == first && b == second) return std::nullopt;
     FUZZ_CHECK(a == b);
     return a;
 }

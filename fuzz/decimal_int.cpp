@@ -12,14 +12,12 @@ void CheckText(QStringView text) {
     const std::optional<int> parsed = ParseDecimalInt(text);
     const std::optional<int> expected = ReferenceDecimalInt(text);
     FUZZ_CHECK(parsed.has_value() == expected.has_value());
-    if (!parsed)
-        return;
+    if (!parsed) return;
     FUZZ_CHECK(*parsed == *expected);
     // What the store writes reads back as the same number.
     const QString written = QString::number(*parsed);
     FUZZ_CHECK(ParseDecimalInt(written) == parsed);
-    if (IsCanonicalInt(text))
-        FUZZ_CHECK(written == text);
+    if (IsCanonicalInt(text)) FUZZ_CHECK(written == text);
 }
 
 } // namespace

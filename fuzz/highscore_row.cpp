@@ -42,12 +42,13 @@ void CheckMerge(const TChiffre& cipher, const QString& stored, int score) {
     const QStringList rows = stored.split(u'\n');
     THighscoreNames names;
     THighscoreScores scores{};
-    DecodeHighscoreList([&](const QString& key) {
-        for (int row = 0; row < HighscoreRows && row < rows.size(); ++row)
-            if (key == HighscoreKey(2, row))
-                return rows[row];
-        return QString();
-    }, cipher, 2, names, scores);
+    DecodeHighscoreList(
+        [&](const QString& key) {
+            for (int row = 0; row < HighscoreRows && row < rows.size(); ++row)
+                if (key == HighscoreKey(2, row)) return rows[row];
+            return QString();
+        },
+        cipher, 2, names, scores);
     const THighscoreNames oldNames = names;
     const THighscoreScores oldScores = scores;
     const int pos = InsertHighscore(names, scores, score, QStringLiteral("new"));

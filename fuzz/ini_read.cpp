@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+bool IsControl(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
 
 // Escaping any text and unescaping it again gives the text back, and the escaped form is a
 // single line whose ends no trimming can touch.

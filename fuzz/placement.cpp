@@ -18,18 +18,15 @@ constexpr qint64 MaxWindowSide = 16777215;
 // The record as its format describes it, read without ParsePlacement.
 std::optional<TPlacementRecord> ReferencePlacement(const QString& text) {
     const QStringList fields = text.split(u',');
-    if (fields.size() != 7 || fields[0] != QLatin1String("200"))
-        return std::nullopt;
+    if (fields.size() != 7 || fields[0] != QLatin1String("200")) return std::nullopt;
     int v[7] = {};
     for (int i = 1; i < 7; ++i) {
         const std::optional<int> n = ReferenceDecimalInt(fields[i]);
-        if (!n)
-            return std::nullopt;
+        if (!n) return std::nullopt;
         v[i] = *n;
     }
     const qint64 width = qint64(v[5]) - v[3], height = qint64(v[6]) - v[4];
-    if (width < 1 || width > MaxWindowSide || height < 1 || height > MaxWindowSide)
-        return std::nullopt;
+    if (width < 1 || width > MaxWindowSide || height < 1 || height > MaxWindowSide) return std::nullopt;
     return TPlacementRecord{v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 
@@ -40,9 +37,11 @@ bool IsCanonical(const QString& text) {
 
 // One axis of FitOnScreen's promise: [lo, lo + size) of the frame against [from, to) of the
 // screen, with the smallest size the frame may have.
-void CheckAxis(qint64 lo, qint64 size, qint64 fittedLo, qint64 fittedSize, qint64 from, qint64 to, qint64 minSize) {
-    FUZZ_CHECK(fittedSize == std::max(std::min(size, to - from), minSize)); // shrunk to fit, not below the least
-    FUZZ_CHECK(fittedLo >= from && fittedLo < to);                          // the title bar stays on the screen
+void CheckAxis(qint64 lo, qint64 size, qint64 fittedLo, qint64 fittedSize, qint64 from, qint64 to,
+               qint64 minSize) {
+    FUZZ_CHECK(fittedSize ==
+               std::max(std::min(size, to - from), minSize)); // shrunk to fit, not below the least
+    FUZZ_CHECK(fittedLo >= from && fittedLo < to);            // the title bar stays on the screen
     if (fittedSize <= to - from)
         FUZZ_CHECK(fittedLo + fittedSize <= to); // what fits lies wholly on the screen
     if (lo >= from && lo + size <= to && size >= minSize)
@@ -85,12 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<TPlacementRecord> record = ParsePlacement(text);
     const std::optional<TPlacementRecord> expected = ReferencePlacement(text);
     FUZZ_CHECK(record == expected);
-    if (!record)
-        return 0;
+    if (!record) return 0;
     const QString formatted = FormatPlacement(*record);
     FUZZ_CHECK(ParsePlacement(formatted) == record);
-    if (IsCanonical(text))
-        FUZZ_CHECK(formatted == text);
+    if (IsCanonical(text)) FUZZ_CHECK(formatted == text);
 
     QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024), QRect(-1280, -200, 1280, 1024),
                          QRect(0, 0, 1, 1)};
@@ -107,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckScreen(*record, screen);
     // Among several screens the frame lands wholly on one of them.
     const QRect placed = PlaceFrame(record, screens, QSize(1, 1), QSize(700, 500));
-    FUZZ_CHECK(std::any_of(screens.begin(), screens.end(), [&](const QRect& s) { return s.contains(placed); }));
+    FUZZ_CHECK(
+        std::any_of(screens.begin(), screens.end(), [&](const QRect& s) { return s.contains(placed); }));
     return 0;
 }

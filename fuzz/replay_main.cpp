@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
         const fs::path arg = argv[i];
         if (fs::is_directory(arg)) {
             for (const fs::directory_entry& entry : fs::directory_iterator(arg))
-                if (entry.is_regular_file())
-                    inputs.push_back(entry.path());
+                if (entry.is_regular_file()) inputs.push_back(entry.path());
         } else if (fs::is_regular_file(arg)) {
             inputs.push_back(arg);
         }

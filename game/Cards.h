@@ -16,11 +16,19 @@ inline constexpr int RowSize = 4;
 inline constexpr int StackTotal = 5;
 inline constexpr int StackDepth = 10;
 
-constexpr int ColourIndex(CardCode card) { return card / 16; }
-constexpr int ValueField(CardCode card) { return card % 16; }
-constexpr bool IsJoker(CardCode card) { return card == JokerCard; }
+constexpr int ColourIndex(CardCode card) {
+    return card / 16;
+}
+constexpr int ValueField(CardCode card) {
+    return card % 16;
+}
+constexpr bool IsJoker(CardCode card) {
+    return card == JokerCard;
+}
 // value is 1..13
-constexpr CardCode MakeCard(int colour, int value) { return colour * 16 + (value - 1); }
+constexpr CardCode MakeCard(int colour, int value) {
+    return colour * 16 + (value - 1);
+}
 
 struct Table {
     std::array<CardCode, RowSize> Row{};
@@ -32,7 +40,8 @@ struct Table {
     CardCode TopCard(int stack) const { return Stacks[stack][StackCount[stack] - 1]; }
     int CardsInStacks() const {
         int sum = 0;
-        for (int c : StackCount) sum += c;
+        for (int c : StackCount)
+            sum += c;
         return sum;
     }
     bool operator==(const Table&) const = default;

@@ -12,7 +12,8 @@ int FindJoker(const std::array<CardCode, RowSize>& row) {
 Deck OrderedDeck() {
     Deck deck{};
     for (int c = 0; c < ColourCount; ++c)
-        for (int v = 1; v <= ValueCount; ++v) deck[ValueCount * c + (v - 1)] = MakeCard(c, v);
+        for (int v = 1; v <= ValueCount; ++v)
+            deck[ValueCount * c + (v - 1)] = MakeCard(c, v);
     deck[52] = JokerCard;
     deck[53] = JokerCard;
     return deck;
@@ -47,7 +48,8 @@ Table DealTable(RandomSource& random) {
         if (IsJoker(t.Row[q])) t.JokerPos = q;
     }
     for (int s = 0; s < StackTotal; ++s) {
-        for (int k = 0; k < StackDepth; ++k) t.Stacks[s][k] = deck[10 * s + k];
+        for (int k = 0; k < StackDepth; ++k)
+            t.Stacks[s][k] = deck[10 * s + k];
         t.StackCount[s] = StackDepth;
     }
     return t;

@@ -30,12 +30,12 @@ inline constexpr std::int32_t MaxDealNumber = 2147483647;
 // the C++ standard, and the step from raw output to an index is our own, so no library or
 // platform can change a numbered deal.
 class DealNumberRandom final : public RandomSource {
-public:
+  public:
     explicit DealNumberRandom(std::int32_t number) : m_engine(static_cast<std::uint32_t>(number)) {}
     // Uniform in 0..n-1 (n >= 1), by rejecting the few raw values that would favour low indices.
     int Random(int n) override;
 
-private:
+  private:
     std::mt19937 m_engine;
 };
 

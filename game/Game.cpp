@@ -5,12 +5,14 @@ void SetLevel(GameData& g, int level) {
     const LevelPatterns& lp = LevelTable[g.Level - 1];
     g.PatternCount = lp.Count;
     g.PatternIds.fill(0);
-    for (int i = 1; i <= lp.Count; ++i) g.PatternIds[i] = lp.Ids[i - 1];
+    for (int i = 1; i <= lp.Count; ++i)
+        g.PatternIds[i] = lp.Ids[i - 1];
 }
 
 void StartDeal(GameData& g, const Table& dealt) {
     static_cast<Table&>(g) = dealt;
-    for (int i = 1; i <= g.PatternCount; ++i) g.PatternState[i] = TPatternState::Open;
+    for (int i = 1; i <= g.PatternCount; ++i)
+        g.PatternState[i] = TPatternState::Open;
     g.Score = 0;
     g.ClockTicks = 0;
     g.GameState = gsNotStarted;
@@ -87,11 +89,15 @@ int CollectNext(GameData& g) {
 
 ToolbarState ToolbarFor(TGameState state) {
     switch (state) {
-    case gsNotStarted: return {true, false, false};
-    case gsRunning: return {true, true, true};
-    case gsPaused: return {false, false, true};
+    case gsNotStarted:
+        return {true, false, false};
+    case gsRunning:
+        return {true, true, true};
+    case gsPaused:
+        return {false, false, true};
     case gsWon:
-    case gsLost: return {true, false, false};
+    case gsLost:
+        return {true, false, false};
     }
     return {true, false, false};
 }

@@ -21,7 +21,7 @@ struct GameData : Table {
     std::int32_t Score = 0;
     int ClockTicks = 0;
     int PatternCount = 12;
-    std::array<int, MaxPatternCount + 1> PatternIds{};              // by position 1..PatternCount
+    std::array<int, MaxPatternCount + 1> PatternIds{};             // by position 1..PatternCount
     std::array<TPatternState, MaxPatternCount + 1> PatternState{}; // by position 1..PatternCount
     bool operator==(const GameData&) const = default;
 };

@@ -37,14 +37,15 @@ constexpr std::array<Names, PatternIdCount + 1> NameTable = {{
 int LargestValueGroup(const RowFacts& f) {
     int best = 0;
     for (int i = 0; i < f.Coloured; ++i)
-        best = std::max(best, static_cast<int>(std::count(f.Values.begin(), f.Values.begin() + f.Coloured,
-                                                          f.Values[i])));
+        best = std::max(
+            best, static_cast<int>(std::count(f.Values.begin(), f.Values.begin() + f.Coloured, f.Values[i])));
     return best;
 }
 
 int ValueSum(const RowFacts& f) {
     int sum = 0;
-    for (int i = 0; i < f.Coloured; ++i) sum += f.Values[i];
+    for (int i = 0; i < f.Coloured; ++i)
+        sum += f.Values[i];
     return sum;
 }
 
@@ -111,7 +112,10 @@ bool PatternHolds(int id, const RowFacts& f) {
     const int group = LargestValueGroup(f);
     const bool j = f.HasJoker;
     switch (id) {
-    case 1: case 2: case 3: case 4:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
         return AllOfColour(f, id - 1);
     case 5:
         return group >= 2 || j;

@@ -19,11 +19,13 @@ constexpr bool IsOffered(TPatternState s) {
 }
 
 // Base value by pattern id; entry 0 is what a card collected at a won game is worth.
-inline constexpr std::array<int, PatternIdCount + 1> BaseValues = {
-    6, 23, 23, 23, 23, 10, 70, 37, 235, 89, 13, 66, 12, 54, 43, 28, 131, 83, 655};
+inline constexpr std::array<int, PatternIdCount + 1> BaseValues = {6,  23, 23, 23, 23, 10, 70,  37, 235, 89,
+                                                                   13, 66, 12, 54, 43, 28, 131, 83, 655};
 
 // Patterns 9..14 pay triple when every coloured card of the row has one colour.
-constexpr bool ColourBonusPossible(int id) { return id >= 9 && id <= 14; }
+constexpr bool ColourBonusPossible(int id) {
+    return id >= 9 && id <= 14;
+}
 
 struct LevelPatterns {
     int Count;
@@ -38,12 +40,14 @@ inline constexpr std::array<LevelPatterns, LevelCount> LevelTable = {{
     {18, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9, 13, 12, 14, 17, 15, 16, 18}},
 }};
 
-constexpr int ClampLevel(int level) { return level < 1 ? 1 : (level > 4 ? 4 : level); }
+constexpr int ClampLevel(int level) {
+    return level < 1 ? 1 : (level > 4 ? 4 : level);
+}
 
 // Everything the conditions need, worked out once per evaluation.
 struct RowFacts {
     bool HasJoker = false;
-    int Coloured = 0;                 // number of coloured cards (3 or 4)
+    int Coloured = 0;                  // number of coloured cards (3 or 4)
     std::array<int, RowSize> Values{}; // values 1..13 of the coloured cards, first Coloured entries
     std::array<int, RowSize> Colours{};
     int SequenceLength = 0;

@@ -6,18 +6,18 @@
 #include <random>
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A uniform integer in 0..n-1 (n >= 1).
     virtual int Random(int n) = 0;
 };
 
 class GameRandom final : public RandomSource {
-public:
+  public:
     explicit GameRandom(std::uint32_t seed) : m_engine(seed) {}
     int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
 
-private:
+  private:
     std::mt19937 m_engine;
 };
 

@@ -55,7 +55,9 @@ const MaskFacts& Facts() {
     return FactsTable;
 }
 
-int Size(unsigned mask) { return Facts().Size[mask & AllValues]; }
+int Size(unsigned mask) {
+    return Facts().Size[mask & AllValues];
+}
 
 constexpr std::uint16_t ValuesWhere(bool (*pred)(int)) {
     std::uint16_t mask = 0;
@@ -128,7 +130,8 @@ struct Summary {
     explicit Summary(const CardSet& set) : Set(set), Joker(set.Jokers > 0) {
         for (int c = 0; c < ColourCount; ++c) {
             Coloured += Size(set.Values[c]);
-            for (unsigned m = set.Values[c]; m; m &= m - 1) ++Count[std::countr_zero(m) + 1];
+            for (unsigned m = set.Values[c]; m; m &= m - 1)
+                ++Count[std::countr_zero(m) + 1];
         }
         for (int v = 1; v <= ValueCount; ++v) {
             Most = std::max(Most, Count[v]);
@@ -192,7 +195,8 @@ bool ThreeOfFourInARow(unsigned have) {
 Kinds SequenceKinds(const Summary& s) {
     Kinds k;
     unsigned any = 0;
-    for (std::uint16_t m : s.Set.Values) any |= m;
+    for (std::uint16_t m : s.Set.Values)
+        any |= m;
     k.Plain = FourInARow(any);
     k.PlainJoker = s.Joker && ThreeOfFourInARow(any);
     for (std::uint16_t have : s.Set.Values) {
@@ -219,29 +223,45 @@ Kinds KindsFor(int id, const Summary& s) {
     const bool four = s.Coloured >= 4, jokerRow = s.Joker && s.Coloured >= 3;
     const int most = s.Most;
     switch (id) {
-    case 1: case 2: case 3: case 4: {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
         const int n = Size(s.Set.Values[id - 1]);
         return {n >= 4, false, s.Joker && n >= 3, false};
     }
-    case 5: return {four && most >= 2, false, jokerRow, false};
-    case 6: return {four && most >= 3, false, jokerRow && most >= 2, false};
+    case 5:
+        return {four && most >= 2, false, jokerRow, false};
+    case 6:
+        return {four && most >= 3, false, jokerRow && most >= 2, false};
     case 7:
         return {four && (s.Pairs >= 2 || most >= 4), false, jokerRow && most >= 2, false};
-    case 8: return {most >= 4, false, s.Joker && most >= 3, false};
-    case 9: return SumKinds(s, true);
-    case 10: return AllFrom(s, OddValues);
-    case 11: return SumKinds(s, false);
-    case 12: return AllFrom(s, EvenValues);
-    case 13: return SequenceKinds(s);
-    case 14: return AllFrom(s, ThreesValues);
+    case 8:
+        return {most >= 4, false, s.Joker && most >= 3, false};
+    case 9:
+        return SumKinds(s, true);
+    case 10:
+        return AllFrom(s, OddValues);
+    case 11:
+        return SumKinds(s, false);
+    case 12:
+        return AllFrom(s, EvenValues);
+    case 13:
+        return SequenceKinds(s);
+    case 14:
+        return AllFrom(s, ThreesValues);
     case 15: {
         const int pairs = DistinctPairs(s.Set.Values);
         return {pairs >= 4, false, s.Joker && pairs >= 3, false};
     }
-    case 16: return AllFrom(s, OnesValues);
-    case 17: return AllFrom(s, FoursValues);
-    case 18: return AllFrom(s, FourValue);
-    default: return {};
+    case 16:
+        return AllFrom(s, OnesValues);
+    case 17:
+        return AllFrom(s, FoursValues);
+    case 18:
+        return AllFrom(s, FourValue);
+    default:
+        return {};
     }
 }
 
@@ -323,7 +343,9 @@ bool Better(const Candidate& a, const Candidate& b) {
     return a.Key < b.Key;
 }
 
-int CardIndex(CardCode card) { return IsJoker(card) ? 52 : ColourIndex(card) * ValueCount + ValueField(card); }
+int CardIndex(CardCode card) {
+    return IsJoker(card) ? 52 : ColourIndex(card) * ValueCount + ValueField(card);
+}
 
 // The row's cards as indices 0..52, in increasing order (the row never holds both jokers, so
 // they differ).
@@ -344,7 +366,8 @@ std::uint64_t KeyOf(const Node& n, const std::array<int, RowSize>& sorted) {
     std::uint64_t key = n.Claimed;
     for (int q = 0; q < RowSize; ++q)
         key = (key << 6) | static_cast<std::uint64_t>(sorted[q]);
-    for (int s = 0; s < StackTotal; ++s) key = (key << 4) | static_cast<std::uint64_t>(n.Height[s]);
+    for (int s = 0; s < StackTotal; ++s)
+        key = (key << 4) | static_cast<std::uint64_t>(n.Height[s]);
     return key;
 }
 
@@ -465,33 +488,33 @@ constexpr std::size_t DiversityLook = 4;
 constexpr int MaxWidth = 1 << 15;
 
 class Search {
-public:
-  Search(const GameData& from, const SolverSettings& settings)
-      : m_game(from), m_settings(settings), m_count(from.PatternCount) {
-      for (int i = 1; i <= m_count; ++i) {
-          m_ids[i] = from.PatternIds[i];
-          m_pays[i] = PaysOf(m_ids[i]);
-      }
-      for (int s = 0; s < StackTotal; ++s)
-          for (int h = 1; h <= StackDepth; ++h)
-              for (std::size_t r = 0; r < TopDepths.size(); ++r) {
-                  const int depth = TopDepths[r];
-                  m_tops[s][h][r] = m_tops[s][h - 1][r];
-                  if (depth < h) m_tops[s][h][r] -= CardKey(m_game.Stacks[s][h - 1 - depth]);
-                  m_tops[s][h][r] += CardKey(m_game.Stacks[s][h - 1]);
-              }
-      m_all = (m_count >= 32) ? ~0u : ((1u << m_count) - 1);
-      for (std::size_t k = 0; k < m_ring.size(); ++k)
-          m_ring[k] = Permille(settings.RingWeights[ClampLevel(from.Level) - 1][k]);
-      m_win = Permille(settings.WinWeight);
-      m_distance = Permille(settings.DistanceWeight);
-      m_gather = Permille(settings.GatherWeights[ClampLevel(from.Level) - 1]);
-      for (int i = 1; i <= m_count; ++i)
-          if (ColourBonusPossible(m_ids[i])) {
-              m_bonusOpen |= 1u << (i - 1);
-              m_plain[i] = ClaimPoints(m_ids[i], false);
-          }
-  }
+  public:
+    Search(const GameData& from, const SolverSettings& settings)
+        : m_game(from), m_settings(settings), m_count(from.PatternCount) {
+        for (int i = 1; i <= m_count; ++i) {
+            m_ids[i] = from.PatternIds[i];
+            m_pays[i] = PaysOf(m_ids[i]);
+        }
+        for (int s = 0; s < StackTotal; ++s)
+            for (int h = 1; h <= StackDepth; ++h)
+                for (std::size_t r = 0; r < TopDepths.size(); ++r) {
+                    const int depth = TopDepths[r];
+                    m_tops[s][h][r] = m_tops[s][h - 1][r];
+                    if (depth < h) m_tops[s][h][r] -= CardKey(m_game.Stacks[s][h - 1 - depth]);
+                    m_tops[s][h][r] += CardKey(m_game.Stacks[s][h - 1]);
+                }
+        m_all = (m_count >= 32) ? ~0u : ((1u << m_count) - 1);
+        for (std::size_t k = 0; k < m_ring.size(); ++k)
+            m_ring[k] = Permille(settings.RingWeights[ClampLevel(from.Level) - 1][k]);
+        m_win = Permille(settings.WinWeight);
+        m_distance = Permille(settings.DistanceWeight);
+        m_gather = Permille(settings.GatherWeights[ClampLevel(from.Level) - 1]);
+        for (int i = 1; i <= m_count; ++i)
+            if (ColourBonusPossible(m_ids[i])) {
+                m_bonusOpen |= 1u << (i - 1);
+                m_plain[i] = ClaimPoints(m_ids[i], false);
+            }
+    }
 
     using Pays = std::array<int, MaxPatternCount + 1>; // by pattern position
     using SmallPays = std::array<std::uint16_t, MaxPatternCount + 1>;
@@ -637,14 +660,16 @@ public:
         const int chances = (claimNow ? 1 : 0) + std::max(0, left - 1);
         int sum = 0;
         if (open <= chances) {
-            for (int k = 0; k < open; ++k) sum += best[k];
+            for (int k = 0; k < open; ++k)
+                sum += best[k];
             // The last claim comes after a drop for every claim but a standing one, and after
             // the drops that reach the deepest card needed.
             const int drops = std::max(open - (claimNow ? 1 : 0), farthest);
             if (everyOne && open > 0) sum += PointsPerCollectedCard * (left - drops);
         } else {
             std::sort(best.begin(), best.begin() + open, std::greater<>());
-            for (int k = 0; k < chances; ++k) sum += best[k];
+            for (int k = 0; k < chances; ++k)
+                sum += best[k];
         }
         return sum;
     }
@@ -745,53 +770,55 @@ public:
     CardSet CardsLeft(const RowCards& row, const std::array<std::int8_t, StackTotal>& height,
                       int depth) const {
         CardSet set;
-        for (CardCode c : row) set.Add(c);
+        for (CardCode c : row)
+            set.Add(c);
         for (int s = 0; s < StackTotal; ++s)
-            for (int k = std::max(0, height[s] - depth); k < height[s]; ++k) set.Add(m_game.Stacks[s][k]);
+            for (int k = std::max(0, height[s] - depth); k < height[s]; ++k)
+                set.Add(m_game.Stacks[s][k]);
         return set;
     }
 
     SolverResult Run();
 
-private:
-  bool Pass(int width, std::int64_t budget);
-  void Offer(const Node& parentOf, int points, bool won, const std::vector<SolverMove>& tail);
-  std::vector<SolverMove> PathTo(int layer, int index) const;
-  void Expand(const Node& n, int index, std::vector<Candidate>& out);
-  void Keep(std::vector<Candidate>& unique, int width);
-  bool Stopped() const { return m_settings.Stop && m_settings.Stop->load(std::memory_order_relaxed); }
+  private:
+    bool Pass(int width, std::int64_t budget);
+    void Offer(const Node& parentOf, int points, bool won, const std::vector<SolverMove>& tail);
+    std::vector<SolverMove> PathTo(int layer, int index) const;
+    void Expand(const Node& n, int index, std::vector<Candidate>& out);
+    void Keep(std::vector<Candidate>& unique, int width);
+    bool Stopped() const { return m_settings.Stop && m_settings.Stop->load(std::memory_order_relaxed); }
 
-  const GameData& m_game;
-  SolverSettings m_settings;
-  std::array<int, Rings.size() + 2> m_ring{}; // the weights in thousandths
-  int m_win = 0, m_distance = 0, m_gather = 0;
-  std::uint32_t m_bonusOpen = 0;                  // the patterns that can pay a colour bonus
-  std::array<int, MaxPatternCount + 1> m_plain{}; // ... and what they pay without it
-  int m_count = 0;
-  std::array<int, MaxPatternCount + 1> m_ids{};
-  std::array<PatternPays, MaxPatternCount + 1> m_pays{}; // by pattern position
-  std::uint32_t m_all = 0;
-  std::vector<Node> m_roots; // the position itself and each standing offer claimed
-  std::vector<std::vector<Node>> m_layers;
-  int m_layer = 0; // the layer being expanded
-  SolverResult m_best;
-  int m_prunedBound = 0; // the best bound among positions this pass let go
-  bool m_stopped = false;
-  std::int64_t m_work = 0; // positions weighed, over every pass
-  RowOffers m_offers{m_ids, m_count};
-  // The cards near the top of every stack at every height, by ring and then every card.
-  static constexpr std::array<int, Rings.size() + 1> TopDepths = {Rings[0], Rings[1], Rings[2], StackDepth};
-  std::array<std::array<std::array<std::uint64_t, TopDepths.size()>, StackDepth + 1>, StackTotal> m_tops{};
-  struct alignas(64) CacheEntry {
-      std::uint64_t Key = ~std::uint64_t{0}; // no set of cards
-      SmallPays Most{};
-  };
-  // 8 MiB: a quarter of that misses often enough at level 4 to cost some 4 % of the time.
-  static constexpr int CacheBits = 17;
-  std::vector<CacheEntry> m_cache = std::vector<CacheEntry>(std::size_t{1} << CacheBits);
-  PositionIndex m_seen;
-  std::vector<Candidate> m_kept, m_waiting;
-  std::vector<int> m_perClaimed = std::vector<int>(std::size_t{1} << m_count);
+    const GameData& m_game;
+    SolverSettings m_settings;
+    std::array<int, Rings.size() + 2> m_ring{}; // the weights in thousandths
+    int m_win = 0, m_distance = 0, m_gather = 0;
+    std::uint32_t m_bonusOpen = 0;                  // the patterns that can pay a colour bonus
+    std::array<int, MaxPatternCount + 1> m_plain{}; // ... and what they pay without it
+    int m_count = 0;
+    std::array<int, MaxPatternCount + 1> m_ids{};
+    std::array<PatternPays, MaxPatternCount + 1> m_pays{}; // by pattern position
+    std::uint32_t m_all = 0;
+    std::vector<Node> m_roots; // the position itself and each standing offer claimed
+    std::vector<std::vector<Node>> m_layers;
+    int m_layer = 0; // the layer being expanded
+    SolverResult m_best;
+    int m_prunedBound = 0; // the best bound among positions this pass let go
+    bool m_stopped = false;
+    std::int64_t m_work = 0; // positions weighed, over every pass
+    RowOffers m_offers{m_ids, m_count};
+    // The cards near the top of every stack at every height, by ring and then every card.
+    static constexpr std::array<int, Rings.size() + 1> TopDepths = {Rings[0], Rings[1], Rings[2], StackDepth};
+    std::array<std::array<std::array<std::uint64_t, TopDepths.size()>, StackDepth + 1>, StackTotal> m_tops{};
+    struct alignas(64) CacheEntry {
+        std::uint64_t Key = ~std::uint64_t{0}; // no set of cards
+        SmallPays Most{};
+    };
+    // 8 MiB: a quarter of that misses often enough at level 4 to cost some 4 % of the time.
+    static constexpr int CacheBits = 17;
+    std::vector<CacheEntry> m_cache = std::vector<CacheEntry>(std::size_t{1} << CacheBits);
+    PositionIndex m_seen;
+    std::vector<Candidate> m_kept, m_waiting;
+    std::vector<int> m_perClaimed = std::vector<int>(std::size_t{1} << m_count);
 };
 
 std::vector<SolverMove> Search::PathTo(int layer, int index) const {
@@ -817,7 +844,8 @@ void Search::Offer(const Node& n, int points, bool won, const std::vector<Solver
 
 void Search::Expand(const Node& parent, int index, std::vector<Candidate>& out) {
     int left = 0;
-    for (int h : parent.Height) left += h;
+    for (int h : parent.Height)
+        left += h;
     const auto row = RowOf(parent);
     const int joker = FindJoker(row);
     const std::uint64_t cards = TopKey(row, parent.Height, Rings.size());
@@ -989,7 +1017,8 @@ void Search::Keep(std::vector<Candidate>& unique, int width) {
             m_waiting.push_back(unique[u]);
         }
     }
-    for (const Candidate& c : m_kept) m_perClaimed[c.N.Claimed] = 0;
+    for (const Candidate& c : m_kept)
+        m_perClaimed[c.N.Claimed] = 0;
     for (const Candidate& c : m_waiting) {
         if (m_kept.size() < wanted)
             m_kept.push_back(c);
@@ -1044,13 +1073,15 @@ SolverResult Search::Run() {
     Node root;
     for (int q = 0; q < RowSize; ++q)
         root.Row[q] = static_cast<std::int8_t>(m_game.Row[q]);
-    for (int s = 0; s < StackTotal; ++s) root.Height[s] = static_cast<std::int8_t>(m_game.StackCount[s]);
+    for (int s = 0; s < StackTotal; ++s)
+        root.Height[s] = static_cast<std::int8_t>(m_game.StackCount[s]);
     for (int i = 1; i <= m_count; ++i)
         if (m_game.PatternState[i] == TPatternState::Claimed) root.Claimed |= 1u << (i - 1);
 
     const int left = m_game.CardsInStacks();
     bool claimNow = false;
-    for (int i = 1; i <= m_count; ++i) claimNow = claimNow || IsOffered(m_game.PatternState[i]);
+    for (int i = 1; i <= m_count; ++i)
+        claimNow = claimNow || IsOffered(m_game.PatternState[i]);
     const int rootBound = BoundOf(m_game.Row, root.Height, root.Claimed, claimNow, m_settings.TightBound);
 
     // The greedy play is the first known play: the search only follows what could beat it.
@@ -1143,7 +1174,8 @@ int UpperBound(const GameData& from) {
     std::array<std::int8_t, StackTotal> height{};
     std::uint32_t claimed = 0;
     bool claimNow = false;
-    for (int s = 0; s < StackTotal; ++s) height[s] = static_cast<std::int8_t>(from.StackCount[s]);
+    for (int s = 0; s < StackTotal; ++s)
+        height[s] = static_cast<std::int8_t>(from.StackCount[s]);
     for (int i = 1; i <= from.PatternCount; ++i) {
         if (from.PatternState[i] == TPatternState::Claimed) claimed |= 1u << (i - 1);
         claimNow = claimNow || IsOffered(from.PatternState[i]);
@@ -1177,11 +1209,13 @@ std::string CardText(CardCode card) {
 
 std::string SolutionText(std::int32_t deal, const GameData& dealt, const SolverResult& result) {
     std::string text = "deal " + std::to_string(deal) + " level " + std::to_string(dealt.Level) + "\nrow";
-    for (CardCode card : dealt.Row) text += " " + CardText(card);
+    for (CardCode card : dealt.Row)
+        text += " " + CardText(card);
     text += "\n";
     for (int s = 0; s < StackTotal; ++s) {
         text += "stack " + std::to_string(s + 1);
-        for (int k = 0; k < dealt.StackCount[s]; ++k) text += " " + CardText(dealt.Stacks[s][k]);
+        for (int k = 0; k < dealt.StackCount[s]; ++k)
+            text += " " + CardText(dealt.Stacks[s][k]);
         text += "\n";
     }
     for (const SolverMove& m : result.Moves) {

@@ -25,10 +25,10 @@
 struct SolverMove {
     enum class Kind : std::uint8_t { Drop, Claim };
     Kind Type = Kind::Drop;
-    int Stack = -1;     // a drop: stack 0..4 ...
-    int Target = -1;    // ... onto row position 0..3
-    int PatternId = 0;  // a claim: pattern id 1..18 ...
-    int Position = 0;   // ... at pattern position 1..PatternCount of the level
+    int Stack = -1;    // a drop: stack 0..4 ...
+    int Target = -1;   // ... onto row position 0..3
+    int PatternId = 0; // a claim: pattern id 1..18 ...
+    int Position = 0;  // ... at pattern position 1..PatternCount of the level
 
     static SolverMove Drop(int stack, int target) { return {Kind::Drop, stack, target, 0, 0}; }
     static SolverMove Claim(int id, int position) { return {Kind::Claim, -1, -1, id, position}; }
@@ -61,7 +61,7 @@ struct SolverSettings {
         {1.0, 0.85, 0.75, 0.6, 0.45},
         {0.85, 0.8, 0.6, 0.45, 0.4},
     }};
-    double WinWeight = 0.6;        // share of the collecting bonus a still winnable game counts
+    double WinWeight = 0.6; // share of the collecting bonus a still winnable game counts
     // Points the ranking takes off for every drop an open pattern's cards lie away from the row.
     double DistanceWeight = 30;
     // Share of a colour bonus still possible that the ranking counts for every card of one
@@ -85,12 +85,16 @@ struct CardSet {
     int Jokers = 0;
 
     void Add(CardCode card) {
-        if (IsJoker(card)) ++Jokers;
-        else Values[ColourIndex(card)] |= static_cast<std::uint16_t>(1u << ValueField(card));
+        if (IsJoker(card))
+            ++Jokers;
+        else
+            Values[ColourIndex(card)] |= static_cast<std::uint16_t>(1u << ValueField(card));
     }
     void Remove(CardCode card) {
-        if (IsJoker(card)) --Jokers;
-        else Values[ColourIndex(card)] &= static_cast<std::uint16_t>(~(1u << ValueField(card)));
+        if (IsJoker(card))
+            --Jokers;
+        else
+            Values[ColourIndex(card)] &= static_cast<std::uint16_t>(~(1u << ValueField(card)));
     }
 };
 

@@ -18,27 +18,27 @@ struct THelp::Impl {
     QPointer<QTextBrowser> window;
 };
 
-THelp::THelp(QWidget* owner) : m_impl(new Impl)
-{
+THelp::THelp(QWidget* owner) : m_impl(new Impl) {
     m_impl->owner = owner;
 }
 
-THelp::~THelp()
-{
+THelp::~THelp() {
     Quit();
     delete m_impl;
 }
 
-void THelp::SetHelpFile(const QString& path) { m_impl->file = path; }
-QString THelp::HelpFile() const { return m_impl->file; }
+void THelp::SetHelpFile(const QString& path) {
+    m_impl->file = path;
+}
+QString THelp::HelpFile() const {
+    return m_impl->file;
+}
 
-void THelp::Quit()
-{
+void THelp::Quit() {
     delete m_impl->window.data();
 }
 
-void THelp::ShowTopic(const QString& topic)
-{
+void THelp::ShowTopic(const QString& topic) {
     Impl& d = *m_impl;
     if (!d.window) {
         // A window of its own (not a dialog): it stays open beside the game, and goes
@@ -70,5 +70,9 @@ void THelp::ShowTopic(const QString& topic)
     w->activateWindow();
 }
 
-bool THelp::IsOpen() const { return m_impl->window && m_impl->window->isVisible(); }
-QTextBrowser* THelp::Browser() const { return m_impl->window; }
+bool THelp::IsOpen() const {
+    return m_impl->window && m_impl->window->isVisible();
+}
+QTextBrowser* THelp::Browser() const {
+    return m_impl->window;
+}

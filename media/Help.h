@@ -7,7 +7,7 @@ class QTextBrowser;
 class QWidget;
 
 class THelp {
-public:
+  public:
     explicit THelp(QWidget* owner);
     ~THelp();
     THelp(const THelp&) = delete;
@@ -24,7 +24,7 @@ public:
     // The open help window, or null.
     QTextBrowser* Browser() const;
 
-private:
+  private:
     struct Impl;
     Impl* m_impl;
 };

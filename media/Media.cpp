@@ -55,14 +55,12 @@ struct SdlApi {
     decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
 };
 
-const SdlApi* Sdl()
-{
+const SdlApi* Sdl() {
     static const SdlApi* const api = []() -> const SdlApi* {
         // Global: FluidSynth, which the mixer brings, must be found by the program's own
         // stand-in for its settings constructor (below).
         void* mixer = dlopen(ZELVANO_MIXER_SONAME, RTLD_NOW | RTLD_GLOBAL);
-        if (!mixer)
-            return nullptr;
+        if (!mixer) return nullptr;
         static SdlApi a;
         bool complete = true;
         const auto get = [&](auto& function, const char* name) {
@@ -102,8 +100,7 @@ struct Effect {
     QByteArray bytes;
     Mix_Chunk* chunk = nullptr;
 };
-std::map<QString, Effect>& Effects()
-{
+std::map<QString, Effect>& Effects() {
     static std::map<QString, Effect> effects;
     return effects;
 }
@@ -111,8 +108,7 @@ std::map<QString, Effect>& Effects()
 // One loaded music file. Every instance is known to CloseAudio, which must free the
 // mixer's music objects before the device goes away.
 class MusicFile;
-std::set<MusicFile*>& MusicFiles()
-{
+std::set<MusicFile*>& MusicFiles() {
     static std::set<MusicFile*> files;
     return files;
 }
@@ -124,7 +120,7 @@ std::set<MusicFile*>& MusicFiles()
 int tunesOnCutDownFonts = 0;
 
 class TuneFont {
-public:
+  public:
     TuneFont() = default;
     ~TuneFont() { Close(); }
     TuneFont(const TuneFont&) = delete;
@@ -132,27 +128,21 @@ public:
 
     // The path of the cut-down font for `midi`, or an empty one when there is nothing to cut
     // (a font chosen through the environment, no system font, a tune that cannot be read).
-    QByteArray Make(const QByteArray& midi)
-    {
+    QByteArray Make(const QByteArray& midi) {
         Close();
-        if (!qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS"))
-            return {};
+        if (!qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS")) return {};
         const std::set<TPresetId> presets = MidiPresets(midi);
         QFile font(QString::fromLatin1(DefaultSoundFont));
-        if (presets.empty() || !font.open(QIODevice::ReadOnly))
-            return {};
+        if (presets.empty() || !font.open(QIODevice::ReadOnly)) return {};
         // Mapped, not read: only the tables and the samples the tune needs are touched.
         const uchar* mapped = font.map(0, font.size());
-        if (!mapped)
-            return {};
+        if (!mapped) return {};
         const QByteArray subset = SubsetSoundFont(
             QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(font.size())), presets);
         font.unmap(const_cast<uchar*>(mapped));
-        if (subset.isEmpty())
-            return {};
+        if (subset.isEmpty()) return {};
         m_fd = memfd_create("zelvano-soundfont", MFD_CLOEXEC);
-        if (m_fd < 0)
-            return {};
+        if (m_fd < 0) return {};
         qsizetype written = 0;
         while (written < subset.size()) {
             const ssize_t n = write(m_fd, subset.constData() + written, std::size_t(subset.size() - written));
@@ -165,33 +155,28 @@ public:
         return "/proc/self/fd/" + QByteArray::number(m_fd);
     }
 
-    void Close()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
+    void Close() {
+        if (m_fd >= 0) close(m_fd);
         m_fd = -1;
     }
 
-private:
+  private:
     int m_fd = -1;
 };
 
 class MusicFile {
-public:
+  public:
     MusicFile() { MusicFiles().insert(this); }
-    ~MusicFile()
-    {
+    ~MusicFile() {
         Close();
         MusicFiles().erase(this);
     }
     MusicFile(const MusicFile&) = delete;
     MusicFile& operator=(const MusicFile&) = delete;
 
-    bool Open(const QString& path)
-    {
+    bool Open(const QString& path) {
         Close();
-        if (!OpenAudio())
-            return false;
+        if (!OpenAudio()) return false;
         // Read once, here, and handed to the mixer as bytes: the mixer opening the path itself
         // would wait on a pipe and read a device without end, whatever was checked before.
         TTuneBytes tune = ReadTuneFile(path);
@@ -230,10 +215,8 @@ public:
     // looped this way; the player would spin for ever on a looped file with nothing in it,
     // so anything else is played once and left to the timer's check. A file the mixer
     // cannot play is closed, so the timer does not try it again on every tick.
-    void Play()
-    {
-        if (m_music && Sdl()->PlayMusic(m_music, m_lengthMs > 0 ? -1 : 1) != 0)
-            Close();
+    void Play() {
+        if (m_music && Sdl()->PlayMusic(m_music, m_lengthMs > 0 ? -1 : 1) != 0) Close();
         m_started = std::chrono::steady_clock::now();
     }
 
@@ -244,15 +227,13 @@ public:
 
     // The MIDI player accepts any file when it is loaded and only finds out while playing
     // that there is nothing in it; such a "tune" is over the moment it starts.
-    bool EndedAtOnce() const
-    {
+    bool EndedAtOnce() const {
         return std::chrono::steady_clock::now() - m_started < std::chrono::milliseconds(500);
     }
 
-private:
+  private:
     // As a MIDI file whatever its first bytes say, as the mixer takes a *.mid path.
-    Mix_Music* Load() const
-    {
+    Mix_Music* Load() const {
         SDL_RWops* rw = Sdl()->RWFromConstMem(m_midi.constData(), int(m_midi.size()));
         return rw ? Sdl()->LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
     }
@@ -279,8 +260,7 @@ namespace {
 std::atomic<int> samplesOnDemand{0};
 }
 
-extern "C" __attribute__((visibility("default"))) void* new_fluid_settings()
-{
+extern "C" __attribute__((visibility("default"))) void* new_fluid_settings() {
     using Make = void* (*)();
     using SetInt = int (*)(void*, const char*, int);
     // The real ones: next in line after the program, or in FluidSynth itself, which the mixer
@@ -299,27 +279,26 @@ extern "C" __attribute__((visibility("default"))) void* new_fluid_settings()
     return settings;
 }
 
-int SynthsLoadingSamplesOnDemand() { return samplesOnDemand; }
-int TunesOnCutDownFonts() { return tunesOnCutDownFonts; }
+int SynthsLoadingSamplesOnDemand() {
+    return samplesOnDemand;
+}
+int TunesOnCutDownFonts() {
+    return tunesOnCutDownFonts;
+}
 
-void PrepareAudio()
-{
-    if (sdlAudioReady || !Sdl())
-        return;
+void PrepareAudio() {
+    if (sdlAudioReady || !Sdl()) return;
     // SDL would take SIGINT and SIGTERM for a quit event nobody reads; the game must still end
     // when the desktop asks it to.
     Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdlAudioReady = Sdl()->InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-bool OpenAudio()
-{
-    if (audioState != AudioState::Untried)
-        return audioState == AudioState::Open;
+bool OpenAudio() {
+    if (audioState != AudioState::Untried) return audioState == AudioState::Open;
     audioState = AudioState::Failed;
     PrepareAudio();
-    if (!sdlAudioReady)
-        return false;
+    if (!sdlAudioReady) return false;
     // A soundfont named by the player's environment wins; otherwise the system's GM font.
     if (!qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS"))
         Sdl()->SetSoundFonts(nullptr);
@@ -336,37 +315,31 @@ bool OpenAudio()
     return true;
 }
 
-void CloseAudio()
-{
+void CloseAudio() {
     if (audioState == AudioState::Open) {
         Sdl()->HaltChannel(-1);
         Sdl()->HaltMusic();
         for (MusicFile* file : MusicFiles())
             file->Close();
         for (auto& entry : Effects())
-            if (entry.second.chunk)
-                Sdl()->FreeChunk(entry.second.chunk);
+            if (entry.second.chunk) Sdl()->FreeChunk(entry.second.chunk);
         Effects().clear();
         Sdl()->CloseAudio();
         Sdl()->Quit();
     }
-    if (sdlAudioReady)
-        Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdlAudioReady) Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
     sdlAudioReady = false;
     audioState = AudioState::Untried;
 }
 
-void PlayEffect(const QString& name)
-{
-    if (!OpenAudio())
-        return;
+void PlayEffect(const QString& name) {
+    if (!OpenAudio()) return;
     auto& effects = Effects();
     auto it = effects.find(name);
     if (it == effects.end()) {
         Effect effect;
         QFile file(QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"));
-        if (file.open(QIODevice::ReadOnly))
-            effect.bytes = file.readAll();
+        if (file.open(QIODevice::ReadOnly)) effect.bytes = file.readAll();
         if (!effect.bytes.isEmpty()) {
             SDL_RWops* rw = Sdl()->RWFromConstMem(effect.bytes.constData(), int(effect.bytes.size()));
             effect.chunk = rw ? Sdl()->LoadWAV_RW(rw, 1) : nullptr;
@@ -374,8 +347,7 @@ void PlayEffect(const QString& name)
         it = effects.emplace(name, std::move(effect)).first;
     }
     // Always channel 0: the new effect cuts off whatever effect is still sounding.
-    if (it->second.chunk)
-        Sdl()->PlayChannel(0, it->second.chunk, 0);
+    if (it->second.chunk) Sdl()->PlayChannel(0, it->second.chunk, 0);
 }
 
 struct TMusic::Impl {
@@ -390,12 +362,15 @@ struct TMusic::Impl {
 };
 
 TMusic::TMusic() : m_impl(new Impl) {}
-TMusic::~TMusic() { delete m_impl; }
+TMusic::~TMusic() {
+    delete m_impl;
+}
 
-void TMusic::Start(const QString& folder) { Start(QStringList{folder}); }
+void TMusic::Start(const QString& folder) {
+    Start(QStringList{folder});
+}
 
-void TMusic::Start(const QStringList& folders)
-{
+void TMusic::Start(const QStringList& folders) {
     Impl& d = *m_impl;
     d.file.Close();
     d.started = true;
@@ -403,23 +378,19 @@ void TMusic::Start(const QStringList& folders)
     d.names = ListMusic(folders);
     d.index = d.names.isEmpty() ? -1 : 0;
     d.current = QFileInfo(d.names.value(0)).fileName();
-    if (d.index >= 0)
-        d.OpenCurrent();
+    if (d.index >= 0) d.OpenCurrent();
 }
 
-void TMusic::KeepAlive(bool musicOn)
-{
+void TMusic::KeepAlive(bool musicOn) {
     Impl& d = *m_impl;
-    if (!musicOn || !d.file.IsOpen() || d.file.IsPlaying())
-        return;
+    if (!musicOn || !d.file.IsOpen() || d.file.IsPlaying()) return;
     if (d.file.EndedAtOnce())
         d.file.Close(); // unplayable: give up on it rather than retry every tick
     else
         d.file.Play();
 }
 
-void TMusic::Switch(bool& musicOn)
-{
+void TMusic::Switch(bool& musicOn) {
     Impl& d = *m_impl;
     if (musicOn) {
         d.file.Close();
@@ -427,8 +398,7 @@ void TMusic::Switch(bool& musicOn)
         return;
     }
     musicOn = true;
-    if (!d.started)
-        return;
+    if (!d.started) return;
     if (d.index + 1 < d.names.size()) {
         ++d.index;
     } else {
@@ -436,13 +406,18 @@ void TMusic::Switch(bool& musicOn)
         d.names = ListMusic(d.folders);
         d.index = d.names.isEmpty() ? -1 : 0;
     }
-    if (d.index < 0)
-        return; // nothing to play; the name stays what it was
+    if (d.index < 0) return; // nothing to play; the name stays what it was
     d.current = QFileInfo(d.names.at(d.index)).fileName();
     d.OpenCurrent();
     d.file.Play();
 }
 
-QString TMusic::FileName() const { return m_impl->current; }
-bool TMusic::IsOpen() const { return m_impl->file.IsOpen(); }
-bool TMusic::IsPlaying() const { return m_impl->file.IsPlaying(); }
+QString TMusic::FileName() const {
+    return m_impl->current;
+}
+bool TMusic::IsOpen() const {
+    return m_impl->file.IsOpen();
+}
+bool TMusic::IsPlaying() const {
+    return m_impl->file.IsPlaying();
+}

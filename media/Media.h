@@ -30,7 +30,7 @@ void PlayEffect(const QString& name);
 // Background music: the *.mid files of a few folders, folder by folder, each in the order the
 // folder lists them.
 class TMusic {
-public:
+  public:
     TMusic();
     ~TMusic();
     TMusic(const TMusic&) = delete;
@@ -51,7 +51,7 @@ public:
     // True while the current file is playing (or fading out its last notes).
     bool IsPlaying() const;
 
-private:
+  private:
     struct Impl;
     Impl* m_impl;
 };

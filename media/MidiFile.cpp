@@ -12,22 +12,20 @@
 namespace {
 
 class Reader {
-public:
+  public:
     Reader(std::span<const std::uint8_t> bytes, std::size_t from, std::size_t to)
         : m_bytes(bytes), m_at(from), m_end(to) {}
 
     bool AtEnd() const { return m_at >= m_end; }
     std::optional<std::uint32_t> Byte() {
-        if (m_at >= m_end)
-            return std::nullopt;
+        if (m_at >= m_end) return std::nullopt;
         return m_bytes[m_at++];
     }
     std::optional<std::uint32_t> Fixed(int count) {
         std::uint32_t v = 0;
         for (int i = 0; i < count; ++i) {
             const auto b = Byte();
-            if (!b)
-                return std::nullopt;
+            if (!b) return std::nullopt;
             v = v << 8 | *b;
         }
         return v;
@@ -37,23 +35,20 @@ public:
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
             const auto b = Byte();
-            if (!b)
-                return std::nullopt;
+            if (!b) return std::nullopt;
             v = v << 7 | (*b & 0x7F);
-            if (!(*b & 0x80))
-                return v;
+            if (!(*b & 0x80)) return v;
         }
         return std::nullopt;
     }
     bool Skip(std::uint32_t count) {
-        if (count > m_end - m_at)
-            return false;
+        if (count > m_end - m_at) return false;
         m_at += count;
         return true;
     }
     std::size_t Position() const { return m_at; }
 
-private:
+  private:
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_at;
     std::size_t m_end;
@@ -76,32 +71,25 @@ std::optional<std::uint64_t> ReadTrack(Reader& in, std::map<std::uint64_t, std::
     std::uint32_t running = 0;
     while (!in.AtEnd()) {
         const auto delta = in.Variable();
-        if (!delta)
-            return std::nullopt;
+        if (!delta) return std::nullopt;
         tick += *delta;
         auto status = in.Byte();
-        if (!status)
-            return std::nullopt;
+        if (!status) return std::nullopt;
         if (*status < 0x80) { // running status: this byte is already data
-            if (running == 0)
-                return std::nullopt;
+            if (running == 0) return std::nullopt;
             const auto second = ChannelDataBytes(running) == 2 ? in.Byte() : std::optional<std::uint32_t>(0);
-            if (!second)
-                return std::nullopt;
+            if (!second) return std::nullopt;
             onChannel(running, *status, *second);
             continue;
         }
         if (*status == 0xFF) {
             const auto type = in.Byte();
             const auto length = type ? in.Variable() : std::nullopt;
-            if (!length)
-                return std::nullopt;
-            if (*type == 0x2F)
-                return tick;
+            if (!length) return std::nullopt;
+            if (*type == 0x2F) return tick;
             if (*type == 0x51 && *length == 3) {
                 const auto tempo = in.Fixed(3);
-                if (!tempo)
-                    return std::nullopt;
+                if (!tempo) return std::nullopt;
                 tempos[tick] = *tempo;
             } else if (!in.Skip(*length)) {
                 return std::nullopt;
@@ -110,17 +98,14 @@ std::optional<std::uint64_t> ReadTrack(Reader& in, std::map<std::uint64_t, std::
         }
         if (*status == 0xF0 || *status == 0xF7) {
             const auto length = in.Variable();
-            if (!length || !in.Skip(*length))
-                return std::nullopt;
+            if (!length || !in.Skip(*length)) return std::nullopt;
             continue;
         }
-        if (*status >= 0xF0)
-            return std::nullopt; // no other system message belongs in a file
+        if (*status >= 0xF0) return std::nullopt; // no other system message belongs in a file
         running = *status;
         const auto first = in.Byte();
         const auto second = ChannelDataBytes(running) == 2 ? in.Byte() : std::optional<std::uint32_t>(0);
-        if (!first || !second)
-            return std::nullopt;
+        if (!first || !second) return std::nullopt;
         onChannel(running, *first, *second);
     }
     return tick; // a track without its end-of-track event ends with its last event
@@ -139,14 +124,12 @@ std::optional<Song> ReadSong(std::span<const std::uint8_t> file, const ChannelEv
     if (header.Fixed(4) != 0x4D546864) // "MThd"
         return std::nullopt;
     const auto headerLength = header.Fixed(4);
-    if (!headerLength || *headerLength < 6)
-        return std::nullopt;
+    if (!headerLength || *headerLength < 6) return std::nullopt;
     const std::uint64_t headerEnd = header.Position() + std::uint64_t(*headerLength);
     header.Skip(2); // format
     const auto trackCount = header.Fixed(2);
     const auto division = header.Fixed(2);
-    if (!trackCount || !division || *division == 0 || headerEnd > file.size())
-        return std::nullopt;
+    if (!trackCount || !division || *division == 0 || headerEnd > file.size()) return std::nullopt;
 
     Song song;
     song.division = *division;
@@ -156,16 +139,14 @@ std::optional<Song> ReadSong(std::span<const std::uint8_t> file, const ChannelEv
         Reader chunk(file, at, file.size());
         const auto id = chunk.Fixed(4);
         const auto length = chunk.Fixed(4);
-        if (!id || !length || *length > file.size() - chunk.Position())
-            return std::nullopt;
+        if (!id || !length || *length > file.size() - chunk.Position()) return std::nullopt;
         const std::size_t begin = chunk.Position();
         at = begin + *length;
         if (*id != 0x4D54726B) // not "MTrk": a chunk nobody needs, skipped as the format allows
             continue;
         Reader track(file, begin, at);
         const auto end = ReadTrack(track, song.tempos, onChannel);
-        if (!end)
-            return std::nullopt;
+        if (!end) return std::nullopt;
         song.lastTick = std::max(song.lastTick, *end);
         ++tracks;
     }
@@ -176,8 +157,7 @@ std::optional<Song> ReadSong(std::span<const std::uint8_t> file, const ChannelEv
 
 int MidiLengthMs(std::span<const std::uint8_t> file) {
     const auto song = ReadSong(file, [](std::uint32_t, std::uint32_t, std::uint32_t) {});
-    if (!song)
-        return -1;
+    if (!song) return -1;
     const auto& division = song->division;
     const auto& tempos = song->tempos;
     const auto& lastTick = song->lastTick;
@@ -187,15 +167,13 @@ int MidiLengthMs(std::span<const std::uint8_t> file) {
         // Time code: frames per second (as a negative byte) times ticks per frame.
         const int fps = 256 - int(division >> 8);
         const int perFrame = int(division & 0xFF);
-        if (fps <= 0 || perFrame == 0)
-            return -1;
+        if (fps <= 0 || perFrame == 0) return -1;
         ms = double(lastTick) * 1000.0 / (fps * perFrame);
     } else {
         std::uint64_t tick = 0;
         std::uint32_t tempo = 500000; // 120 beats a minute until the file says otherwise
         for (const auto& [at, next] : tempos) {
-            if (at >= lastTick)
-                break;
+            if (at >= lastTick) break;
             ms += double(at - tick) * tempo / (1000.0 * division);
             tick = at;
             tempo = next;
@@ -223,8 +201,7 @@ std::set<TPresetId> MidiPresets(std::span<const std::uint8_t> file) {
         else if ((status & 0xF0) == 0xB0 && first == 0 && second < 0x80) // bank select
             banks[channel].insert(int(second));
     });
-    if (!song)
-        return {};
+    if (!song) return {};
     // What every channel starts with, and what the synthesizer falls back to for a preset the
     // font lacks: the same program in bank 0, else the first piano; the first kit for drums.
     std::set<TPresetId> presets{{0, 0}, {drumBank, 0}};
@@ -233,8 +210,7 @@ std::set<TPresetId> MidiPresets(std::span<const std::uint8_t> file) {
         programs[channel].insert(0);
         for (const int program : programs[channel]) {
             presets.insert({0, program});
-            if (channel == drumChannel)
-                presets.insert({drumBank, program});
+            if (channel == drumChannel) presets.insert({drumBank, program});
             for (const int bank : banks[channel])
                 presets.insert({bank, program});
         }

@@ -20,8 +20,12 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Every field is little-endian, whatever the processor: assembled and taken apart byte by byte.
-std::uint32_t U16(const std::uint8_t* p) { return p[0] | std::uint32_t(p[1]) << 8; }
-std::uint32_t U32(const std::uint8_t* p) { return U16(p) | U16(p + 2) << 16; }
+std::uint32_t U16(const std::uint8_t* p) {
+    return p[0] | std::uint32_t(p[1]) << 8;
+}
+std::uint32_t U32(const std::uint8_t* p) {
+    return U16(p) | U16(p + 2) << 16;
+}
 void SetU16(std::uint8_t* p, std::uint32_t v) {
     p[0] = std::uint8_t(v & 0xFF);
     p[1] = std::uint8_t(v >> 8 & 0xFF);
@@ -31,8 +35,12 @@ void SetU32(std::uint8_t* p, std::uint32_t v) {
     SetU16(p + 2, v >> 16);
 }
 
-void Append(Bytes& out, const std::uint8_t* from, std::size_t count) { out.insert(out.end(), from, from + count); }
-void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+void Append(Bytes& out, const std::uint8_t* from, std::size_t count) {
+    out.insert(out.end(), from, from + count);
+}
+void Append(Bytes& out, const Bytes& more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
 
 struct Span {
     const std::uint8_t* data = nullptr;
@@ -42,21 +50,18 @@ struct Span {
 
 // The chunks of a RIFF body: ids of plain chunks, and "LIST" + type for lists (their data
 // without the type). A chunk that runs past the body makes the whole body unreadable.
-std::optional<std::map<std::string, Span>> ReadChunks(const std::uint8_t* data, std::uint64_t size)
-{
+std::optional<std::map<std::string, Span>> ReadChunks(const std::uint8_t* data, std::uint64_t size) {
     std::map<std::string, Span> chunks;
     std::uint64_t at = 0;
     while (at + 8 <= size) {
         const std::string id(reinterpret_cast<const char*>(data + at), 4);
         const std::uint64_t length = U32(data + at + 4);
-        if (length > size - at - 8)
-            return std::nullopt;
+        if (length > size - at - 8) return std::nullopt;
         const std::uint8_t* body = data + at + 8;
         if (id == "LIST") {
-            if (length < 4)
-                return std::nullopt;
-            chunks["LIST" + std::string(reinterpret_cast<const char*>(body), 4)] = {body + 4,
-                                                                                    std::uint32_t(length - 4)};
+            if (length < 4) return std::nullopt;
+            chunks["LIST" + std::string(reinterpret_cast<const char*>(body), 4)] = {
+                body + 4, std::uint32_t(length - 4)};
         } else {
             chunks[id] = {body, std::uint32_t(length)};
         }
@@ -84,20 +89,17 @@ constexpr std::uint32_t RomSample = 0x8000;
 constexpr std::uint32_t MonoSample = 1;
 constexpr std::uint32_t PaddingPoints = 46; // zero points after every sample, as the format asks
 
-Bytes Chunk(const char* id, const Bytes& body)
-{
+Bytes Chunk(const char* id, const Bytes& body) {
     Bytes out(id, id + 4);
     std::uint8_t size[4];
     SetU32(size, std::uint32_t(body.size()));
     Append(out, size, 4);
     Append(out, body);
-    if (body.size() & 1)
-        out.push_back(0);
+    if (body.size() & 1) out.push_back(0);
     return out;
 }
 
-Bytes List(const char* type, const Bytes& children)
-{
+Bytes List(const char* type, const Bytes& children) {
     Bytes body(type, type + 4);
     Append(body, children);
     return Chunk("LIST", body);
@@ -106,12 +108,10 @@ Bytes List(const char* type, const Bytes& children)
 // The zones of entry `i` of a header table (presets or instruments): the range of bag records
 // from its bag index up to the next entry's. Checked against the bag table's size.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> Zones(const Table& headers, std::uint32_t bagField,
-                                                            const Table& bags, std::uint32_t i)
-{
+                                                             const Table& bags, std::uint32_t i) {
     const std::uint32_t first = U16(headers.Record(i) + bagField);
     const std::uint32_t end = U16(headers.Record(i + 1) + bagField);
-    if (first > end || end >= bags.Count())
-        return std::nullopt;
+    if (first > end || end >= bags.Count()) return std::nullopt;
     return std::make_pair(first, end);
 }
 
@@ -123,13 +123,11 @@ struct Copied {
 };
 bool CopyZones(const std::vector<std::uint32_t>& kept, std::uint32_t bagField, const Table& headers,
                const Table& bags, const Table& mods, const Table& gens, std::uint32_t linkGenerator,
-               const std::map<std::uint32_t, std::uint32_t>& newIndex, Copied& out)
-{
+               const std::map<std::uint32_t, std::uint32_t>& newIndex, Copied& out) {
     std::uint32_t bagCount = 0, modCount = 0, genCount = 0;
     for (const std::uint32_t i : kept) {
         const auto zones = Zones(headers, bagField, bags, i);
-        if (!zones)
-            return false;
+        if (!zones) return false;
         const std::size_t header = out.headers.size();
         Append(out.headers, headers.Record(i), headers.recordSize);
         SetU16(out.headers.data() + header + bagField, bagCount);
@@ -150,15 +148,13 @@ bool CopyZones(const std::vector<std::uint32_t>& kept, std::uint32_t bagField, c
                 Append(out.gens, gens.Record(g), gens.recordSize);
                 if (U16(gens.Record(g)) == linkGenerator) {
                     const auto target = newIndex.find(U16(gens.Record(g) + 2));
-                    if (target == newIndex.end())
-                        return false;
+                    if (target == newIndex.end()) return false;
                     SetU16(out.gens.data() + gen + 2, target->second);
                 }
                 ++genCount;
             }
         }
-        if (bagCount > 0xFFFF || modCount > 0xFFFF || genCount > 0xFFFF)
-            return false;
+        if (bagCount > 0xFFFF || modCount > 0xFFFF || genCount > 0xFFFF) return false;
     }
     // The terminal records: the old ones with the new ends of the ranges.
     const std::size_t header = out.headers.size();
@@ -175,25 +171,21 @@ bool CopyZones(const std::vector<std::uint32_t>& kept, std::uint32_t bagField, c
 
 // The targets (instrument or sample numbers) the generator `linkGenerator` names in the zones
 // of the entries `kept`, checked against `targets`; nothing when one lies outside.
-std::optional<std::vector<std::uint32_t>> Targets(const std::vector<std::uint32_t>& kept, std::uint32_t bagField,
-                                                  const Table& headers, const Table& bags, const Table& gens,
-                                                  std::uint32_t linkGenerator, std::uint32_t targets)
-{
+std::optional<std::vector<std::uint32_t>> Targets(const std::vector<std::uint32_t>& kept,
+                                                  std::uint32_t bagField, const Table& headers,
+                                                  const Table& bags, const Table& gens,
+                                                  std::uint32_t linkGenerator, std::uint32_t targets) {
     std::vector<std::uint32_t> found;
     for (const std::uint32_t i : kept) {
         const auto zones = Zones(headers, bagField, bags, i);
-        if (!zones)
-            return std::nullopt;
+        if (!zones) return std::nullopt;
         const std::uint32_t genFirst = U16(bags.Record(zones->first));
         const std::uint32_t genEnd = U16(bags.Record(zones->second));
-        if (genFirst > genEnd || genEnd >= gens.Count())
-            return std::nullopt;
+        if (genFirst > genEnd || genEnd >= gens.Count()) return std::nullopt;
         for (std::uint32_t g = genFirst; g < genEnd; ++g) {
-            if (U16(gens.Record(g)) != linkGenerator)
-                continue;
+            if (U16(gens.Record(g)) != linkGenerator) continue;
             const std::uint32_t target = U16(gens.Record(g) + 2);
-            if (target >= targets)
-                return std::nullopt;
+            if (target >= targets) return std::nullopt;
             found.push_back(target);
         }
     }
@@ -202,8 +194,7 @@ std::optional<std::vector<std::uint32_t>> Targets(const std::vector<std::uint32_
     return found;
 }
 
-std::map<std::uint32_t, std::uint32_t> Renumber(const std::vector<std::uint32_t>& kept)
-{
+std::map<std::uint32_t, std::uint32_t> Renumber(const std::vector<std::uint32_t>& kept) {
     std::map<std::uint32_t, std::uint32_t> index;
     for (std::uint32_t i = 0; i < kept.size(); ++i)
         index[kept[i]] = i;
@@ -212,21 +203,20 @@ std::map<std::uint32_t, std::uint32_t> Renumber(const std::vector<std::uint32_t>
 
 } // namespace
 
-std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font, const std::set<TPresetId>& wanted)
-{
-    if (font.size() < 12 || std::memcmp(font.data(), "RIFF", 4) != 0 || std::memcmp(font.data() + 8, "sfbk", 4) != 0)
+std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font,
+                                          const std::set<TPresetId>& wanted) {
+    if (font.size() < 12 || std::memcmp(font.data(), "RIFF", 4) != 0 ||
+        std::memcmp(font.data() + 8, "sfbk", 4) != 0)
         return {};
-    const std::uint64_t riffSize = std::min<std::uint64_t>(U32(font.data() + 4), std::uint64_t(font.size()) - 8);
-    if (riffSize < 4)
-        return {};
+    const std::uint64_t riffSize =
+        std::min<std::uint64_t>(U32(font.data() + 4), std::uint64_t(font.size()) - 8);
+    if (riffSize < 4) return {};
     const auto top = ReadChunks(font.data() + 12, riffSize - 4);
-    if (!top || !top->count("LISTINFO") || !top->count("LISTsdta") || !top->count("LISTpdta"))
-        return {};
+    if (!top || !top->count("LISTINFO") || !top->count("LISTsdta") || !top->count("LISTpdta")) return {};
     const Span info = top->at("LISTINFO");
     const auto sdta = ReadChunks(top->at("LISTsdta").data, top->at("LISTsdta").size);
     const auto pdta = ReadChunks(top->at("LISTpdta").data, top->at("LISTpdta").size);
-    if (!sdta || !pdta || !sdta->count("smpl"))
-        return {};
+    if (!sdta || !pdta || !sdta->count("smpl")) return {};
     const Span smpl = sdta->at("smpl");
     const std::uint32_t points = smpl.size / 2;
     const Span sm24 = sdta->count("sm24") && sdta->at("sm24").size >= points ? sdta->at("sm24") : Span{};
@@ -234,26 +224,24 @@ std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font, co
     const auto table = [&](const char* id, std::uint32_t recordSize) {
         return Table{pdta->count(id) ? pdta->at(id) : Span{}, recordSize};
     };
-    const Tables t{table("phdr", 38), table("pbag", 4), table("pmod", 10), table("pgen", 4), table("inst", 22),
-                   table("ibag", 4), table("imod", 10), table("igen", 4), table("shdr", 46)};
-    for (const Table* each : {&t.phdr, &t.pbag, &t.pmod, &t.pgen, &t.inst, &t.ibag, &t.imod, &t.igen, &t.shdr})
-        if (!each->Valid())
-            return {};
+    const Tables t{table("phdr", 38), table("pbag", 4),  table("pmod", 10),
+                   table("pgen", 4),  table("inst", 22), table("ibag", 4),
+                   table("imod", 10), table("igen", 4),  table("shdr", 46)};
+    for (const Table* each :
+         {&t.phdr, &t.pbag, &t.pmod, &t.pgen, &t.inst, &t.ibag, &t.imod, &t.igen, &t.shdr})
+        if (!each->Valid()) return {};
 
     std::vector<std::uint32_t> presets;
     for (std::uint32_t i = 0; i + 1 < t.phdr.Count(); ++i) {
         const TPresetId id{int(U16(t.phdr.Record(i) + 22)), int(U16(t.phdr.Record(i) + 20))};
-        if (wanted.count(id))
-            presets.push_back(i);
+        if (wanted.count(id)) presets.push_back(i);
     }
-    if (presets.empty())
-        return {};
-    const auto instruments = Targets(presets, 24, t.phdr, t.pbag, t.pgen, InstrumentGenerator, t.inst.Count() - 1);
-    if (!instruments)
-        return {};
+    if (presets.empty()) return {};
+    const auto instruments =
+        Targets(presets, 24, t.phdr, t.pbag, t.pgen, InstrumentGenerator, t.inst.Count() - 1);
+    if (!instruments) return {};
     auto samples = Targets(*instruments, 20, t.inst, t.ibag, t.igen, SampleGenerator, t.shdr.Count() - 1);
-    if (!samples)
-        return {};
+    if (!samples) return {};
     // A stereo sample names its other half; both go along, however far the chain leads.
     for (std::size_t i = 0; i < samples->size(); ++i) {
         const std::uint8_t* header = t.shdr.Record((*samples)[i]);
@@ -267,8 +255,10 @@ std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font, co
     const auto newSample = Renumber(*samples);
 
     Copied presetTables, instrumentTables;
-    if (!CopyZones(presets, 24, t.phdr, t.pbag, t.pmod, t.pgen, InstrumentGenerator, newInstrument, presetTables) ||
-        !CopyZones(*instruments, 20, t.inst, t.ibag, t.imod, t.igen, SampleGenerator, newSample, instrumentTables))
+    if (!CopyZones(presets, 24, t.phdr, t.pbag, t.pmod, t.pgen, InstrumentGenerator, newInstrument,
+                   presetTables) ||
+        !CopyZones(*instruments, 20, t.inst, t.ibag, t.imod, t.igen, SampleGenerator, newSample,
+                   instrumentTables))
         return {};
 
     // The samples' points, each stretch once, with the loop points moved along with the start.
@@ -283,8 +273,7 @@ std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font, co
             const std::uint32_t loopStart = U32(header + 28), loopEnd = U32(header + 32);
             // A sample that reaches past the data is damaged: cut down, it could not be told
             // apart from one that is not, so the font is left whole for the synthesizer to judge.
-            if (start > end || end > points || loopStart > points || loopEnd > points)
-                return {};
+            if (start > end || end > points || loopStart > points || loopEnd > points) return {};
             // Every point the header names comes along, a loop turned inside out included.
             const std::uint32_t from = std::min({start, loopStart, loopEnd});
             const std::uint32_t to = std::max({end, loopStart, loopEnd});
@@ -301,8 +290,7 @@ std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font, co
                     Append(points8, sm24.data + from, past - from);
                     points8.resize(points8.size() + (to + PaddingPoints - past));
                 }
-                if (points16.size() / 2 > 0xFFFFFFF0ULL)
-                    return {};
+                if (points16.size() / 2 > 0xFFFFFFF0ULL) return {};
             }
             const std::uint32_t shift = at->second - from; // unsigned: wraps as a move down would
             SetU32(header + 20, start + shift);
@@ -317,13 +305,17 @@ std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font, co
     Append(headers, t.shdr.Record(t.shdr.Count() - 1), 46);
 
     Bytes sampleData = Chunk("smpl", points16);
-    if (sm24.Found())
-        Append(sampleData, Chunk("sm24", points8));
+    if (sm24.Found()) Append(sampleData, Chunk("sm24", points8));
     Bytes tables;
-    for (const auto& [id, table] :
-         {std::pair{"phdr", &presetTables.headers}, {"pbag", &presetTables.bags}, {"pmod", &presetTables.mods},
-          {"pgen", &presetTables.gens}, {"inst", &instrumentTables.headers}, {"ibag", &instrumentTables.bags},
-          {"imod", &instrumentTables.mods}, {"igen", &instrumentTables.gens}, {"shdr", &headers}})
+    for (const auto& [id, table] : {std::pair{"phdr", &presetTables.headers},
+                                    {"pbag", &presetTables.bags},
+                                    {"pmod", &presetTables.mods},
+                                    {"pgen", &presetTables.gens},
+                                    {"inst", &instrumentTables.headers},
+                                    {"ibag", &instrumentTables.bags},
+                                    {"imod", &instrumentTables.mods},
+                                    {"igen", &instrumentTables.gens},
+                                    {"shdr", &headers}})
         Append(tables, Chunk(id, *table));
     Bytes body{'s', 'f', 'b', 'k'};
     Append(body, List("INFO", Bytes(info.data, info.data + info.size)));

@@ -16,4 +16,5 @@
 // The soundfont `font` (SoundFont 2 bytes) with only the presets in `wanted`, as SoundFont 2
 // bytes; the presets keep every zone, generator and modulator, and their samples their data
 // and loops. Empty when the font cannot be read or none of the wanted presets is in it.
-std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font, const std::set<TPresetId>& wanted);
+std::vector<std::uint8_t> SubsetSoundFont(std::span<const std::uint8_t> font,
+                                          const std::set<TPresetId>& wanted);

@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +33,8 @@ int ClampToInt(qint64 v) {
 // minSize), then moves it inside, the low edge winning where it cannot fit whole.
 void FitAxis(qint64& lo, qint64& size, qint64 from, qint64 to, qint64 minSize) {
     size = std::max(std::min(size, to - from), minSize);
-    if (lo + size > to)
-        lo = to - size;
-    if (lo < from)
-        lo = from;
+    if (lo + size > to) lo = to - size;
+    if (lo < from) lo = from;
 }
 
 qint64 OverlapArea(const QRect& a, const QRect& b) {
@@ -51,19 +49,16 @@ qint64 OverlapArea(const QRect& a, const QRect& b) {
 
 std::optional<TPlacementRecord> ParsePlacement(const QString& text) {
     const QStringList fields = text.split(u',');
-    if (fields.size() != 7 || fields[0] != QString::number(PlacementMark))
-        return std::nullopt;
+    if (fields.size() != 7 || fields[0] != QString::number(PlacementMark)) return std::nullopt;
     int v[7];
     for (int i = 1; i < 7; ++i) {
         const std::optional<int> n = ParseDecimalInt(fields[i]);
-        if (!n)
-            return std::nullopt;
+        if (!n) return std::nullopt;
         v[i] = *n;
     }
     TPlacementRecord r{v[1], v[2], v[3], v[4], v[5], v[6]};
     const qint64 width = qint64(r.right) - r.left, height = qint64(r.bottom) - r.top;
-    if (width < 1 || width > MaxWindowSide || height < 1 || height > MaxWindowSide)
-        return std::nullopt;
+    if (width < 1 || width > MaxWindowSide || height < 1 || height > MaxWindowSide) return std::nullopt;
     return r;
 }
 
@@ -76,15 +71,16 @@ QString FormatPlacement(const TPlacementRecord& r) {
 
 QRect FitOnScreen(const QRect& frame, const QRect& screen, QSize minFrame) {
     qint64 left = frame.left(), top = frame.top(), width = frame.width(), height = frame.height();
-    FitAxis(left, width, screen.left(), qint64(screen.left()) + screen.width(), std::max(minFrame.width(), 1));
-    FitAxis(top, height, screen.top(), qint64(screen.top()) + screen.height(), std::max(minFrame.height(), 1));
+    FitAxis(left, width, screen.left(), qint64(screen.left()) + screen.width(),
+            std::max(minFrame.width(), 1));
+    FitAxis(top, height, screen.top(), qint64(screen.top()) + screen.height(),
+            std::max(minFrame.height(), 1));
     return QRect(ClampToInt(left), ClampToInt(top), ClampToInt(width), ClampToInt(height));
 }
 
 QRect PlaceFrame(const std::optional<TPlacementRecord>& record, const QList<QRect>& screens, QSize minFrame,
                  QSize defaultFrame) {
-    if (screens.isEmpty())
-        return record ? record->NormalRect() : QRect();
+    if (screens.isEmpty()) return record ? record->NormalRect() : QRect();
     if (!record) {
         const QRect& primary = screens.first();
         return FitOnScreen(QRect(CentredOnScreen(defaultFrame, primary), defaultFrame), primary, minFrame);
@@ -127,7 +123,7 @@ namespace {
 // the outlines currently shown, so the desktop shows through everywhere else even without
 // a compositor; the outlines are painted in alternating dark and light pixels.
 class TOutlineOverlay : public QWidget {
-public:
+  public:
     explicit TOutlineOverlay(QList<QRect> rects)
         : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
@@ -150,14 +146,14 @@ public:
         Step();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         p.fillRect(rect(), QBrush(Qt::black, Qt::Dense4Pattern));
     }
 
-private:
+  private:
     // The rectangles are drawn one after the other and then erased in the same order:
     // 80 steps spread over a quarter of a second by the clock, not by the processor.
     void Step() {
@@ -172,8 +168,7 @@ private:
         QRegion shape;
         for (qsizetype i = erased; i < drawn; ++i) {
             const QRect r = m_rects[i].translated(-pos());
-            if (r.width() <= 0 || r.height() <= 0)
-                continue;
+            if (r.width() <= 0 || r.height() <= 0) continue;
             shape += QRect(r.left(), r.top(), r.width(), 1);
             shape += QRect(r.left(), r.bottom(), r.width(), 1);
             shape += QRect(r.left(), r.top(), 1, r.height());
@@ -184,8 +179,7 @@ private:
             return;
         }
         setMask(shape);
-        if (!isVisible())
-            show();
+        if (!isVisible()) show();
     }
 
     QList<QRect> m_rects;
@@ -209,10 +203,8 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::Show:
             // The program's own show() only: a window restored from the task bar keeps its place.
-            if (event->spontaneous())
-                break;
-            if (!m_placedForShow)
-                RestorePlacement();
+            if (event->spontaneous()) break;
+            if (!m_placedForShow) RestorePlacement();
             m_placedForShow = false;
             if (QWindow* window = m_form->windowHandle())
                 window->installEventFilter(this); // for its exposure, below
@@ -235,7 +227,9 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool TWindowPlacement::CanPlaceWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool TWindowPlacement::CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QMargins TWindowPlacement::FrameMargins() const {
     const QRect frame = m_form->frameGeometry(), client = m_form->geometry();
@@ -246,11 +240,9 @@ QMargins TWindowPlacement::FrameMargins() const {
 QRect TWindowPlacement::TargetFrame(QMargins margins) const {
     QList<QRect> screens;
     const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary)
-        screens.append(primary->availableGeometry());
+    if (primary) screens.append(primary->availableGeometry());
     for (const QScreen* s : QGuiApplication::screens())
-        if (s != primary)
-            screens.append(s->availableGeometry());
+        if (s != primary) screens.append(s->availableGeometry());
     return PlaceFrame(ParsePlacement(m_recordRead), screens, m_form->minimumSize().grownBy(margins),
                       m_defaultClient.grownBy(margins));
 }
@@ -272,16 +264,14 @@ void TWindowPlacement::RestorePlacement() {
     const Qt::WindowStates state = m_form->windowState();
     const bool maximize = state.testFlag(Qt::WindowMaximized) || (record && record->showCmd == scMaximized);
     if (!CanPlaceWindows()) {
-        if (maximize)
-            m_form->setWindowState(state | Qt::WindowMaximized);
+        if (maximize) m_form->setWindowState(state | Qt::WindowMaximized);
         return;
     }
 
     // The normal rectangle is set while the window is not maximized, so that it is the one
     // the window returns to when the player restores it.
     constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
-    if (state & NotNormal)
-        m_form->setWindowState(state & ~NotNormal);
+    if (state & NotNormal) m_form->setWindowState(state & ~NotNormal);
     const QMargins margins = FrameMargins(); // of an earlier showing; none before the first
     const QRect frame = TargetFrame(margins);
     if (frame.isValid()) {
@@ -290,30 +280,26 @@ void TWindowPlacement::RestorePlacement() {
         m_targetClient = frame.size().shrunkBy(margins);
         m_settlePending = true;
     }
-    if (maximize)
-        m_form->setWindowState(m_form->windowState() | Qt::WindowMaximized);
+    if (maximize) m_form->setWindowState(m_form->windowState() | Qt::WindowMaximized);
 }
 
 void TWindowPlacement::SettleFrame() {
-    if (!m_form->isVisible() || (m_form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized |
-                                                           Qt::WindowFullScreen)))
+    if (!m_form->isVisible() ||
+        (m_form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
     const QMargins margins = FrameMargins();
-    if (margins.isNull())
-        return; // not framed (yet), or no window manager at all
+    if (margins.isNull()) return; // not framed (yet), or no window manager at all
     m_normalMargins = margins;
-    if (!m_settlePending)
-        return;
+    if (!m_settlePending) return;
     m_settlePending = false;
     // Only a window still as it was placed, seen with its frame now; one that was moved or
     // resized meanwhile stays where it was put.
-    const bool untouched = m_form->size() == m_targetClient && (m_form->pos() == m_target.topLeft() ||
-                                                                m_form->geometry().topLeft() == m_target.topLeft());
-    if (!untouched)
-        return;
+    const bool untouched =
+        m_form->size() == m_targetClient &&
+        (m_form->pos() == m_target.topLeft() || m_form->geometry().topLeft() == m_target.topLeft());
+    if (!untouched) return;
     const QRect frame = TargetFrame(margins);
-    if (frame.isValid() && frame != m_form->frameGeometry())
-        ApplyFrame(frame, margins);
+    if (frame.isValid() && frame != m_form->frameGeometry()) ApplyFrame(frame, margins);
 }
 
 TPlacementRecord TWindowPlacement::CurrentPlacement() const {
@@ -335,18 +321,18 @@ TPlacementRecord TWindowPlacement::CurrentPlacement() const {
     return r;
 }
 
-QString TWindowPlacement::RecordText() const { return CanPlaceWindows() ? FormatPlacement(CurrentPlacement()) : m_recordRead; }
+QString TWindowPlacement::RecordText() const {
+    return CanPlaceWindows() ? FormatPlacement(CurrentPlacement()) : m_recordRead;
+}
 
 void TWindowPlacement::SavePlacement() {
     const QString text = RecordText();
-    if (!text.isEmpty())
-        m_ini.WriteText(Section, RecordKey, text);
+    if (!text.isEmpty()) m_ini.WriteText(Section, RecordKey, text);
 }
 
 void TWindowPlacement::SavePlacement(TIniEdit& edit) const {
     const QString text = RecordText();
-    if (!text.isEmpty())
-        edit.WriteText(Section, RecordKey, text);
+    if (!text.isEmpty()) edit.WriteText(Section, RecordKey, text);
 }
 
 bool TWindowPlacement::CanPlayShowEffect() {
@@ -357,8 +343,7 @@ bool TWindowPlacement::CanPlayShowEffect() {
 }
 
 void TWindowPlacement::PlayShowEffect() {
-    if (!CanPlayShowEffect())
-        return;
+    if (!CanPlayShowEffect()) return;
     QRect target = m_form->frameGeometry();
     if (m_form->windowState().testFlag(Qt::WindowMaximized) && m_form->screen())
         target = m_form->screen()->availableGeometry();

@@ -73,7 +73,7 @@ QList<QRect> ExplodeRects(QPoint pointer, const QRect& window);
 // Where the compositor places windows itself (Wayland), nothing is placed and the record is
 // written back exactly as it was read, so the next session on X finds its place again.
 class TWindowPlacement : public QObject {
-public:
+  public:
     TWindowPlacement(QWidget* form, TIniStore& ini);
 
     // Applies the stored record (normal rectangle; show command 3 also maximizes) or
@@ -97,10 +97,10 @@ public:
     // minimized, the frame of the normal rectangle underneath.
     TPlacementRecord CurrentPlacement() const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QMargins FrameMargins() const;
     QRect TargetFrame(QMargins margins) const;
     void ApplyFrame(const QRect& frame, QMargins margins);
@@ -108,11 +108,11 @@ private:
 
     QWidget* m_form;
     TIniStore& m_ini;
-    QString m_recordRead;       // the text as read, for platforms that cannot place windows
-    QSize m_defaultClient;      // the window's size before anything was restored
-    QRect m_target;             // the normal frame placed last
-    QSize m_targetClient;       // and the client size given for it
+    QString m_recordRead;         // the text as read, for platforms that cannot place windows
+    QSize m_defaultClient;        // the window's size before anything was restored
+    QRect m_target;               // the normal frame placed last
+    QSize m_targetClient;         // and the client size given for it
     bool m_placedForShow = false; // placed already for the coming first show
     bool m_settlePending = false; // the frame was placed before its size was known
-    QMargins m_normalMargins;   // the frame around the normal window, once seen
+    QMargins m_normalMargins;     // the frame around the normal window, once seen
 };

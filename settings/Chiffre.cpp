@@ -18,17 +18,14 @@ QString TChiffre::DefaultAlphabet() {
 void TChiffre::Init(const QString& alphabet, int key) {
     m_alphabet = alphabet.isEmpty() ? DefaultAlphabet() : alphabet;
     long long k = std::llabs(static_cast<long long>(key));
-    if (k == 0)
-        k = DefaultKey;
-    if (k > MaxKey)
-        k = MaxKey;
+    if (k == 0) k = DefaultKey;
+    if (k > MaxKey) k = MaxKey;
     m_key = static_cast<int>(k);
     m_start = ChiffreSequence::Start(m_key);
 }
 
 QString TChiffre::Transform(const QString& text, int k) const {
-    if (text.isEmpty())
-        return text;
+    if (text.isEmpty()) return text;
     QString out = text;
     static_assert(sizeof(QChar) == sizeof(char16_t));
     ChiffreTransform(std::u16string_view(reinterpret_cast<const char16_t*>(m_alphabet.constData()),

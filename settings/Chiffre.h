@@ -12,7 +12,7 @@
 #include <cstdint>
 
 class TChiffre {
-public:
+  public:
     TChiffre() { Init(QString(), 0); }
 
     // "A".."Z", "a".."z", "0".."9".
@@ -33,9 +33,8 @@ public:
     const QString& Alphabet() const { return m_alphabet; }
     int Key() const { return m_key; }
 
-private:
+  private:
     QString m_alphabet;
     int m_key = 0;
     std::uint64_t m_start = 0; // where the sequence for m_key begins
-
 };

@@ -29,45 +29,47 @@ U128 Sub(U128 x, U128 y) {
     return {x.hi - y.hi - (x.lo < y.lo ? 1 : 0), x.lo - y.lo};
 }
 
-bool Less(U128 x, U128 y) { return x.hi < y.hi || (x.hi == y.hi && x.lo < y.lo); }
-bool Equal(U128 x, U128 y) { return x.hi == y.hi && x.lo == y.lo; }
+bool Less(U128 x, U128 y) {
+    return x.hi < y.hi || (x.hi == y.hi && x.lo < y.lo);
+}
+bool Equal(U128 x, U128 y) {
+    return x.hi == y.hi && x.lo == y.lo;
+}
 
 U128 ShiftLeft(U128 x, int n) {
-    if (n == 0)
-        return x;
-    if (n >= 64)
-        return {x.lo << (n - 64), 0};
+    if (n == 0) return x;
+    if (n >= 64) return {x.lo << (n - 64), 0};
     return {(x.hi << n) | (x.lo >> (64 - n)), x.lo << n};
 }
 
 U128 ShiftRight(U128 x, int n) {
-    if (n == 0)
-        return x;
-    if (n >= 64)
-        return {0, x.hi >> (n - 64)};
+    if (n == 0) return x;
+    if (n >= 64) return {0, x.hi >> (n - 64)};
     return {x.hi >> n, (x.lo >> n) | (x.hi << (64 - n))};
 }
 
-int BitLength(U128 x) { return x.hi ? 64 + std::bit_width(x.hi) : std::bit_width(x.lo); }
+int BitLength(U128 x) {
+    return x.hi ? 64 + std::bit_width(x.hi) : std::bit_width(x.lo);
+}
 
 // x rounded to `bits` significant bits, to the nearest and halves to even: what the floating
 // point unit does to an exact result whose significand does not fit. x is the value in units
 // of some fixed power of two that lies far below its lowest bit, so no subnormals arise.
 U128 RoundToBits(U128 x, int bits) {
     const int drop = BitLength(x) - bits;
-    if (drop <= 0)
-        return x;
+    if (drop <= 0) return x;
     U128 kept = ShiftRight(x, drop);
     const U128 rest = Sub(x, ShiftLeft(kept, drop));
     const U128 half = ShiftLeft(U128{0, 1}, drop - 1);
-    if (Less(half, rest) || (Equal(rest, half) && (kept.lo & 1)))
-        kept = Add(kept, U128{0, 1});
+    if (Less(half, rest) || (Equal(rest, half) && (kept.lo & 1))) kept = Add(kept, U128{0, 1});
     return ShiftLeft(kept, drop);
 }
 
 // Extended precision first, then the double that the running value was stored as. Rounding
 // twice is not the same as rounding once to a double, and the stored lists depend on it.
-U128 RoundAsStored(U128 x) { return RoundToBits(RoundToBits(x, 64), 53); }
+U128 RoundAsStored(U128 x) {
+    return RoundToBits(RoundToBits(x, 64), 53);
+}
 
 // Pi as the floating point unit loads it: 64 significant bits, value Pi64 / 2^62.
 constexpr std::uint64_t Pi64 = 0xC90FDAA22168C235u;
@@ -83,8 +85,7 @@ int ChiffreSequence::Next() {
 }
 
 int ChiffreSequence::Amount(std::uint64_t fraction, int alphabetLength) {
-    if (alphabetLength <= 0)
-        return 0;
+    if (alphabetLength <= 0) return 0;
     // L * a in units of 2^-54; the product of a fraction and an int has at most 85 bits, and
     // up to 64 of them (every alphabet shorter than 1024) it is exact.
     const U128 product = RoundToBits(Mul64(fraction, static_cast<std::uint64_t>(alphabetLength)), 64);
@@ -128,13 +129,13 @@ std::uint64_t ChiffreSequence::Start(int k) {
     return ShiftRight(Sub(a, whole), shift - F).lo;
 }
 
-void ChiffreTransform(std::u16string_view alphabet, char16_t* text, std::size_t length, int k, std::uint64_t start) {
+void ChiffreTransform(std::u16string_view alphabet, char16_t* text, std::size_t length, int k,
+                      std::uint64_t start) {
     const int L = static_cast<int>(alphabet.size());
     auto sequence = ChiffreSequence::FromStart(start, L);
     for (std::size_t i = 0; i < length; ++i) {
         int d = sequence.Next();
-        if (k < 0)
-            d = -d;
+        if (k < 0) d = -d;
         const char16_t c = text[i];
         const bool high = c >= 0xD800 && c < 0xDC00;
         if (high && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
@@ -142,7 +143,6 @@ void ChiffreTransform(std::u16string_view alphabet, char16_t* text, std::size_t 
             continue;
         }
         const std::size_t j = alphabet.find(c);
-        if (j != std::u16string_view::npos)
-            text[i] = alphabet[(static_cast<long long>(j) + L + d) % L];
+        if (j != std::u16string_view::npos) text[i] = alphabet[(static_cast<long long>(j) + L + d) % L];
     }
 }

@@ -14,7 +14,7 @@
 #include <string_view>
 
 class ChiffreSequence {
-public:
+  public:
     // The sequence for |k| (the sign does not matter) over an alphabet of alphabetLength characters.
     ChiffreSequence(int k, int alphabetLength) : ChiffreSequence(Start(k), alphabetLength, 0) {}
     // The same from Start(k), for a caller that keeps it: working it out is most of the cost of
@@ -37,8 +37,9 @@ public:
 
     static constexpr int FractionBits = 54;
 
-private:
-    ChiffreSequence(std::uint64_t start, int alphabetLength, int) : m_fraction(start), m_length(alphabetLength) {}
+  private:
+    ChiffreSequence(std::uint64_t start, int alphabetLength, int)
+        : m_fraction(start), m_length(alphabetLength) {}
 
     std::uint64_t m_fraction;
     int m_length;
@@ -48,8 +49,8 @@ private:
 // k and back for a negative one. A character outside the alphabet stays as it is but still
 // uses up one amount; a surrogate pair is one character.
 // start is ChiffreSequence::Start(k).
-void ChiffreTransform(std::u16string_view alphabet, char16_t* text, std::size_t length, int k, std::uint64_t start);
+void ChiffreTransform(std::u16string_view alphabet, char16_t* text, std::size_t length, int k,
+                      std::uint64_t start);
 inline void ChiffreTransform(std::u16string_view alphabet, char16_t* text, std::size_t length, int k) {
-    if (length > 0)
-        ChiffreTransform(alphabet, text, length, k, ChiffreSequence::Start(k));
+    if (length > 0) ChiffreTransform(alphabet, text, length, k, ChiffreSequence::Start(k));
 }

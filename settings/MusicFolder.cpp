@@ -3,14 +3,13 @@
 #include <QDir>
 #include <QStandardPaths>
 
-QString PlayerMusicFolder()
-{
+QString PlayerMusicFolder() {
     // GenericDataLocation is $XDG_DATA_HOME, or ~/.local/share when that is unset or not absolute.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zelvano/music/");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/zelvano/music/");
 }
 
-QString PlayerMusicFolderForDisplay()
-{
+QString PlayerMusicFolderForDisplay() {
     QString folder = PlayerMusicFolder();
     folder.chop(1);
     const QString home = QDir::homePath();

@@ -25,7 +25,9 @@
 
 namespace {
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 // Only blanks and tabs are trimmed: any other white space belongs to the value.
 QStringView TrimBlanks(QStringView s) {
@@ -37,7 +39,9 @@ QStringView TrimBlanks(QStringView s) {
     return s.mid(b, e - b);
 }
 
-bool IsControl(char16_t c) { return c < 0x20 || c == 0x7F; }
+bool IsControl(char16_t c) {
+    return c < 0x20 || c == 0x7F;
+}
 
 QString Hex(char16_t c) {
     static const char digits[] = "0123456789ABCDEF";
@@ -45,16 +49,15 @@ QString Hex(char16_t c) {
 }
 
 int HexDigit(QChar c) {
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
+    if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
     return -1;
 }
 
-int Fault(TIniStep step) { return TIniStore::FaultHook ? TIniStore::FaultHook(step) : 0; }
+int Fault(TIniStep step) {
+    return TIniStore::FaultHook ? TIniStore::FaultHook(step) : 0;
+}
 
 // Splits the file at LF, CRLF and lone CR. A run of carriage returns before a line feed is
 // one line end (the store escapes its own), so a file converted to CRLF twice ("\r\r\n")
@@ -72,12 +75,10 @@ QList<QByteArray> SplitLines(const QByteArray& all) {
         lines.append(all.mid(begin, i - begin));
         while (i < n && all[i] == '\r')
             ++i;
-        if (i < n && all[i] == '\n' && (c == '\n' || all[i - 1] == '\r'))
-            ++i;
+        if (i < n && all[i] == '\n' && (c == '\n' || all[i - 1] == '\r')) ++i;
         begin = i;
     }
-    if (begin < n)
-        lines.append(all.mid(begin));
+    if (begin < n) lines.append(all.mid(begin));
     return lines;
 }
 
@@ -87,11 +88,9 @@ QList<QByteArray> SplitLines(const QByteArray& all) {
 QString DecodeLine(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
+    if (!utf8.hasError()) return text;
     for (QChar c : text)
-        if (c.unicode() >= 0x80 && c != QChar::ReplacementCharacter)
-            return text;
+        if (c.unicode() >= 0x80 && c != QChar::ReplacementCharacter) return text;
     return QString::fromLatin1(bytes);
 }
 
@@ -103,8 +102,7 @@ TLoad Load(const QString& path, TIniText& text, TIniCause& cause) {
     if (::stat(name.constData(), &st) != 0) {
         // Also a link whose end is missing (the first write makes it there), and a file where
         // a folder of the path should be (the write will say so).
-        if (errno == ENOENT || errno == ENOTDIR)
-            return TLoad::Missing;
+        if (errno == ENOENT || errno == ENOTDIR) return TLoad::Missing;
         cause = TIniCause::Unreadable; // a folder on the way that cannot be entered
         return TLoad::Failed;
     }
@@ -147,8 +145,7 @@ TLoad Load(const QString& path, TIniText& text, TIniCause& cause) {
         return TLoad::Failed;
     }
     bytes.truncate(done);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     for (const QByteArray& line : SplitLines(bytes))
         text.lines.append(DecodeLine(line));
     return TLoad::Ok;
@@ -164,8 +161,7 @@ struct TLine {
 TLine Classify(const QString& line) {
     TLine r;
     QStringView s = TrimBlanks(line);
-    if (s.isEmpty() || s[0] == u';' || s[0] == u'#')
-        return r;
+    if (s.isEmpty() || s[0] == u';' || s[0] == u'#') return r;
     if (s[0] == u'[') {
         qsizetype close = s.indexOf(u']');
         if (close > 0) {
@@ -175,8 +171,7 @@ TLine Classify(const QString& line) {
         return r;
     }
     qsizetype eq = s.indexOf(u'=');
-    if (eq <= 0)
-        return r;
+    if (eq <= 0) return r;
     r.kind = TLine::Value;
     r.name = TIniStore::Unescape(TrimBlanks(s.left(eq)));
     r.value = TrimBlanks(s.mid(eq + 1));
@@ -216,12 +211,10 @@ QString ResolveLinks(const QString& path) {
     for (int hop = 0; hop < 40; ++hop) {
         const QByteArray name = QFile::encodeName(current);
         struct stat st {};
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current;
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
-        if (n <= 0 || n >= target.size())
-            return current;
+        if (n <= 0 || n >= target.size()) return current;
         target.truncate(n);
         const QString next = QFile::decodeName(target);
         current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + u'/' + next;
@@ -241,8 +234,7 @@ int SaveAtomically(const QString& target, const QByteArray& bytes) {
     const QByteArray name = QFile::encodeName(target);
     QByteArray temp = name + TempInfix + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) return errno;
     struct stat old {};
     if (::stat(name.constData(), &old) == 0) {
         ::fchmod(fd, old.st_mode & 07777);
@@ -261,16 +253,11 @@ int SaveAtomically(const QString& target, const QByteArray& bytes) {
         else
             err = n < 0 ? errno : ENOSPC;
     }
-    if (!err)
-        err = Fault(TIniStep::Written);
-    if (!err && ::fsync(fd) != 0)
-        err = errno;
-    if (!err)
-        err = Fault(TIniStep::Synced);
-    if (::close(fd) != 0 && !err)
-        err = errno;
-    if (!err && ::rename(temp.constData(), name.constData()) != 0)
-        err = errno;
+    if (!err) err = Fault(TIniStep::Written);
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (!err) err = Fault(TIniStep::Synced);
+    if (::close(fd) != 0 && !err) err = errno;
+    if (!err && ::rename(temp.constData(), name.constData()) != 0) err = errno;
     if (err) {
         ::unlink(temp.constData());
         return err;
@@ -289,41 +276,35 @@ int SaveAtomically(const QString& target, const QByteArray& bytes) {
 // The kernel lock of two running copies on "<file>.lock". It belongs to the open file, so
 // it goes with the process however that ends; the lock file itself stays and means nothing.
 class TWriteLock {
-public:
+  public:
     // Waits up to waitMs for another copy to let go (see TIniStore::LockWaitMs).
     TWriteLock(const QString& path, int waitMs) {
         const QByteArray name = QFile::encodeName(path);
         m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd < 0)
-            m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (m_fd < 0)
-            return; // the write itself will fail and say why
+        if (m_fd < 0) m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0) return; // the write itself will fail and say why
         for (int waited = 0;;) {
             if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
                 m_held = true;
                 return;
             }
-            if (errno == EINTR)
-                continue;
-            if (errno != EWOULDBLOCK || waited >= waitMs)
-                break;
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK || waited >= waitMs) break;
             Fault(TIniStep::LockBusy);
             ::usleep(10000);
             waited += 10;
         }
-        if (waitMs > 0)
-            qWarning().noquote() << "Zelvano settings: writing without the lock on" << path;
+        if (waitMs > 0) qWarning().noquote() << "Zelvano settings: writing without the lock on" << path;
     }
     ~TWriteLock() {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_fd >= 0) ::close(m_fd);
     }
     TWriteLock(const TWriteLock&) = delete;
     TWriteLock& operator=(const TWriteLock&) = delete;
 
     bool Held() const { return m_held; }
 
-private:
+  private:
     int m_fd = -1;
     bool m_held = false;
 };
@@ -366,11 +347,9 @@ struct TIniIndex {
     void Shift(qsizetype at, qsizetype by) {
         for (auto it = keyLines.begin(); it != keyLines.end(); ++it)
             for (qsizetype& line : *it)
-                if (line >= at)
-                    line += by;
+                if (line >= at) line += by;
         for (qsizetype& end : sectionEnd)
-            if (end >= at)
-                end += by;
+            if (end >= at) end += by;
     }
 
     const QList<qsizetype>* Lines(const TName& name) const {
@@ -401,8 +380,7 @@ void SetLine(TIniText& text, TIniIndex& index, const QString& section, const QSt
         index.keyLines[name] = {at};
         index.sectionEnd[name.first] = at;
     } else {
-        if (!text.lines.isEmpty() && !TrimBlanks(text.lines.last()).isEmpty())
-            text.lines.append(QString());
+        if (!text.lines.isEmpty() && !TrimBlanks(text.lines.last()).isEmpty()) text.lines.append(QString());
         text.lines.append(u'[' + TIniStore::EscapeName(section) + u']');
         index.keyLines[name] = {text.lines.size()};
         index.sectionEnd[name.first] = text.lines.size();
@@ -416,11 +394,9 @@ enum class TRead { Found, Missing, BadType };
 TRead FindValue(const TIniText& text, const TIniIndex& index, const QString& section, const QString& key,
                 QString& value) {
     const QList<qsizetype>* found = index.Lines({Fold(section), Fold(key)});
-    if (!found)
-        return TRead::Missing;
+    if (!found) return TRead::Missing;
     const QStringView raw = Classify(text.lines[found->last()]).value;
-    if (IsDamaged(raw))
-        return TRead::BadType;
+    if (IsDamaged(raw)) return TRead::BadType;
     value = TIniStore::Unescape(raw);
     return TRead::Found;
 }
@@ -491,8 +467,7 @@ bool GiveWay(TIniText& text, const QSet<TName>& written, QStringList& named, qsi
             sectionName = line.name;
             inOwn = ownSections.contains(section);
             inForeign = !inOwn;
-            if (inOwn)
-                continue;
+            if (inOwn) continue;
             pieces.append({{}, 0, u'[' + line.name + u']'});
         }
         if (inForeign) {
@@ -503,8 +478,7 @@ bool GiveWay(TIniText& text, const QSet<TName>& written, QStringList& named, qsi
         if (inOwn && line.kind == TLine::Value) {
             const TName name{section, Fold(line.name)};
             const bool own = IsGameKeyFolded(name) || written.contains(name);
-            if (own && index.Lines(name)->last() == i)
-                continue;
+            if (own && index.Lines(name)->last() == i) continue;
             const QString label = own ? QString() : u'[' + sectionName + QStringLiteral("] ") + line.name;
             pieces.append({{i}, size, label});
             continue;
@@ -517,21 +491,17 @@ bool GiveWay(TIniText& text, const QSet<TName>& written, QStringList& named, qsi
     QStringList names;
     qsizetype n = 0;
     for (const TPiece& piece : std::as_const(pieces)) {
-        if (total <= TIniStore::MaxFileSize)
-            break;
+        if (total <= TIniStore::MaxFileSize) break;
         for (qsizetype line : piece.lines)
             dropped.insert(line);
         total -= piece.bytes;
         ++n;
-        if (!piece.name.isEmpty())
-            names.append(piece.name);
+        if (!piece.name.isEmpty()) names.append(piece.name);
     }
-    if (total > TIniStore::MaxFileSize)
-        return false;
+    if (total > TIniStore::MaxFileSize) return false;
     QStringList kept;
     for (qsizetype i = 0; i < text.lines.size(); ++i)
-        if (!dropped.contains(i))
-            kept.append(text.lines[i]);
+        if (!dropped.contains(i)) kept.append(text.lines[i]);
     text.lines = kept;
     names.removeDuplicates(); // the copies of one key
     named = names;
@@ -544,10 +514,8 @@ bool GiveWay(TIniText& text, const QSet<TName>& written, QStringList& named, qsi
 TIniCause ReadOnlyCause(const QString& target) {
     const QByteArray name = QFile::encodeName(target);
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0)
-        return TIniCause::None;
-    if ((st.st_mode & 0222) == 0)
-        return TIniCause::ReadOnlyFile;
+    if (::stat(name.constData(), &st) != 0) return TIniCause::None;
+    if ((st.st_mode & 0222) == 0) return TIniCause::ReadOnlyFile;
     if (::access(name.constData(), W_OK) != 0)
         return errno == EROFS ? TIniCause::ReadOnlyDisk : TIniCause::ReadOnlyFile;
     return TIniCause::None;
@@ -567,8 +535,7 @@ QStringList LeftoverTemps(const QString& target) {
     const QStringList names =
         QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
-        if (!pattern.match(name).hasMatch())
-            continue;
+        if (!pattern.match(name).hasMatch()) continue;
         const QString path = info.absolutePath() + u'/' + name;
         struct stat st {};
         if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -606,22 +573,17 @@ TFirstWrite DryRun(const std::function<void(TIniEdit&)>& change) {
 std::optional<int> ParseDecimalInt(QStringView text) {
     qsizetype i = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    if (i == text.size())
-        return std::nullopt;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+    if (i == text.size()) return std::nullopt;
     qint64 magnitude = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
+        if (c < u'0' || c > u'9') return std::nullopt;
         magnitude = magnitude * 10 + (c.unicode() - u'0');
-        if (magnitude > qint64(std::numeric_limits<int>::max()) + 1)
-            return std::nullopt;
+        if (magnitude > qint64(std::numeric_limits<int>::max()) + 1) return std::nullopt;
     }
     const qint64 value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int>::max())
-        return std::nullopt;
+    if (value > std::numeric_limits<int>::max()) return std::nullopt;
     return int(value);
 }
 
@@ -651,15 +613,13 @@ TIniEdit::TIniEdit(TIniText& text) : m_text(text) {}
 TIniEdit::~TIniEdit() = default;
 
 TIniIndex& TIniEdit::Index() const {
-    if (!m_index)
-        m_index = std::make_unique<TIniIndex>(m_text.lines);
+    if (!m_index) m_index = std::make_unique<TIniIndex>(m_text.lines);
     return *m_index;
 }
 
 std::optional<QString> TIniEdit::Text(const QString& section, const QString& key) const {
     QString value;
-    if (FindValue(m_text, Index(), section, key, value) == TRead::Found)
-        return value;
+    if (FindValue(m_text, Index(), section, key, value) == TRead::Found) return value;
     return std::nullopt;
 }
 
@@ -677,11 +637,9 @@ struct TIniSnapshot::TData {
 };
 
 std::optional<QString> TIniSnapshot::Text(const QString& section, const QString& key) const {
-    if (!m_data)
-        return std::nullopt;
+    if (!m_data) return std::nullopt;
     if (m_data->failure != TIniCause::None) {
-        if (m_store)
-            m_store->ReadFailed(key, m_data->failure);
+        if (m_store) m_store->ReadFailed(key, m_data->failure);
         return std::nullopt;
     }
     QString value;
@@ -691,13 +649,11 @@ std::optional<QString> TIniSnapshot::Text(const QString& section, const QString&
     case TRead::Missing:
         break;
     case TRead::BadType:
-        if (m_store)
-            m_store->ValueDamaged(*this, key);
+        if (m_store) m_store->ValueDamaged(*this, key);
         break;
     }
     return std::nullopt;
 }
-
 
 // ---- TIniStore -----------------------------------------------------------------------
 
@@ -716,18 +672,18 @@ void TIniStore::LogMessage(const QString& message) {
 }
 
 void TIniStore::ShowMessage(const QString& message) {
-    if (MessageWindow)
-        MessageWindow(message);
+    if (MessageWindow) MessageWindow(message);
 }
 
 QString TIniStore::DefaultPath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
+    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/Moxelware/Zelvano/V1.ini");
 }
 
-QString TIniStore::Path() const { return m_path; }
+QString TIniStore::Path() const {
+    return m_path;
+}
 
 TIniCause TIniStore::CauseOf(int err) {
     switch (err) {
@@ -766,8 +722,7 @@ void TIniStore::Report(const QString& legacy, TIniWhat what, TIniCause cause, TI
 }
 
 void TIniStore::Tell(const QString& message) const {
-    if (!OnError)
-        return;
+    if (!OnError) return;
     // The message box waits for the player in an event loop of its own, where the next write
     // (the par of the game whose save just failed) may fail for the same reason: one failure,
     // one message, the rest goes to the log.
@@ -787,23 +742,19 @@ void TIniStore::ReadFailed(const QString& key, TIniCause cause) const {
 }
 
 void TIniStore::ValueDamaged(const TIniSnapshot& snapshot, const QString& key) const {
-    if (m_damageTold)
-        return;
+    if (m_damageTold) return;
     // Before the start check the player's language may not be known yet: it tells them.
     if (!m_startChecked) {
-        if (!m_damagedBeforeStart.contains(key, Qt::CaseInsensitive))
-            m_damagedBeforeStart.append(key);
+        if (!m_damagedBeforeStart.contains(key, Qt::CaseInsensitive)) m_damagedBeforeStart.append(key);
         return;
     }
     QStringList names = DamagedGameKeys(snapshot.m_data->text, snapshot.m_data->index);
-    if (!names.contains(key, Qt::CaseInsensitive))
-        names.prepend(key);
+    if (!names.contains(key, Qt::CaseInsensitive)) names.prepend(key);
     TellDamaged(names);
 }
 
 void TIniStore::TellDamaged(const QStringList& names) const {
-    if (m_damageTold || names.isEmpty())
-        return;
+    if (m_damageTold || names.isEmpty()) return;
     m_damageTold = true;
     Tell(StoreDamagedText(m_path, names));
 }
@@ -845,8 +796,7 @@ void TIniStore::CheckAtStart() {
     QStringList damaged = m_damagedBeforeStart;
     if (stored.m_data)
         for (const QString& name : DamagedGameKeys(stored.m_data->text, stored.m_data->index))
-            if (!damaged.contains(name, Qt::CaseInsensitive))
-                damaged.append(name);
+            if (!damaged.contains(name, Qt::CaseInsensitive)) damaged.append(name);
     TellDamaged(damaged);
     // Checked again at every write: the player may make it writable while the game runs.
     if (const TIniCause readOnly = ReadOnlyCause(target); readOnly == TIniCause::ReadOnlyFile)
@@ -863,8 +813,7 @@ void TIniStore::WriteText(const QString& section, const QString& key, const QStr
 
 bool TIniStore::WriteTexts(const QString& section, const QList<std::pair<QString, QString>>& values,
                            TIniWhat what) {
-    if (values.isEmpty())
-        return true;
+    if (values.isEmpty()) return true;
     return Update(what, [&](TIniEdit& edit) {
         for (const auto& [key, value] : values)
             edit.WriteText(section, key, value);
@@ -877,9 +826,11 @@ bool TIniStore::Update(TIniWhat what, const std::function<void(TIniEdit&)>& chan
         return false;
     }
     const QString target = ResolveLinks(m_path);
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !QDir().mkpath(QFileInfo(target).absolutePath())) {
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) ||
+        !QDir().mkpath(QFileInfo(target).absolutePath())) {
         const int err = errno;
-        Report(StoreCannotCreateLine(DryRun(change).section), what, err ? CauseOf(err) : TIniCause::Other, TIniAccess::Write);
+        Report(StoreCannotCreateLine(DryRun(change).section), what, err ? CauseOf(err) : TIniCause::Other,
+               TIniAccess::Write);
         return false;
     }
 
@@ -908,13 +859,11 @@ bool TIniStore::Update(TIniWhat what, const std::function<void(TIniEdit&)>& chan
                 else
                     failure = TIniCause::WouldBeTooLarge;
             }
-            if (failure == TIniCause::None)
-                failure = CauseOf(SaveAtomically(target, bytes));
+            if (failure == TIniCause::None) failure = CauseOf(SaveAtomically(target, bytes));
         }
     }
     if (failure != TIniCause::None) {
-        if (unreadable)
-            m_blocked = failure;
+        if (unreadable) m_blocked = failure;
         Report(StoreCannotWriteLine(DryRun(change).key), what, failure, TIniAccess::Write);
         return false;
     }

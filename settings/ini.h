@@ -79,7 +79,7 @@ struct TIniIndex;
 
 // The typed reads over a key's stored text: a missing or unreadable value gives the default.
 class TIniValues {
-public:
+  public:
     virtual ~TIniValues() = default;
 
     // The stored text, or nothing when the key is missing or its value damaged.
@@ -91,7 +91,7 @@ public:
 
 // The typed writes over a class's WriteText: a number or a flag is stored as its decimal text.
 template <class Self> class TIniWrites {
-public:
+  public:
     void WriteInt(const QString& section, const QString& key, int value) {
         static_cast<Self*>(this)->WriteText(section, key, QString::number(value));
     }
@@ -103,7 +103,7 @@ public:
 // The stored file as it is inside an Update(): reads see what is stored now, writes change
 // only this copy until Update() replaces the file with it.
 class TIniEdit : public TIniValues, public TIniWrites<TIniEdit> {
-public:
+  public:
     explicit TIniEdit(TIniText& text);
     ~TIniEdit() override;
     TIniEdit(const TIniEdit&) = delete;
@@ -113,32 +113,32 @@ public:
 
     void WriteText(const QString& section, const QString& key, const QString& value);
 
-private:
+  private:
     friend class TIniStore;
     TIniIndex& Index() const;
 
     TIniText& m_text;
-    mutable std::unique_ptr<TIniIndex> m_index; // made at the first access
+    mutable std::unique_ptr<TIniIndex> m_index;  // made at the first access
     QSet<std::pair<QString, QString>> m_written; // case-folded section and key: these stay
 };
 
 // What the file held at one moment, from a single read: the values of one operation come from
 // here. A damaged value (control characters the store never writes) reads as the default.
 class TIniSnapshot : public TIniValues {
-public:
+  public:
     std::optional<QString> Text(const QString& section, const QString& key) const override;
 
-private:
+  private:
     friend class TIniStore;
     struct TData;
-    std::shared_ptr<const TData> m_data;     // null when there is no file at all
-    const TIniStore* m_store = nullptr;    // told of a damaged value or a failed read
+    std::shared_ptr<const TData> m_data; // null when there is no file at all
+    const TIniStore* m_store = nullptr;  // told of a damaged value or a failed read
 };
 
 // Each typed read takes a snapshot of its own and each write replaces the file; several
 // values of one operation go through Snapshot() or Update() instead.
 class TIniStore : public TIniValues, public TIniWrites<TIniStore> {
-public:
+  public:
     // Larger files are no settings file of ours (ours is a few kilobytes): they are neither
     // parsed nor written over.
     static constexpr qint64 MaxFileSize = 1 << 20;
@@ -215,7 +215,7 @@ public:
     static QString EscapeName(const QString& name);
     static QString Unescape(QStringView text);
 
-private:
+  private:
     friend class TIniSnapshot;
     void Report(const QString& legacy, TIniWhat what, TIniCause cause, TIniAccess access) const;
     void Tell(const QString& message) const;

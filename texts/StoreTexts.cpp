@@ -13,26 +13,29 @@ QString WhatWasLost(TIniWhat what, TIniAccess access) {
         return Pick({"Deine Einstellungen und Bestenlisten werden nicht gespeichert.",
                      "Your settings and highscores will not be saved."});
     if (access == TIniAccess::Read)
-        return Pick({"Die gespeicherten Einstellungen und Bestenlisten konnten nicht gelesen werden. Das Spiel "
-                     "beginnt mit den Grundeinstellungen und überschreibt die Datei in dieser Sitzung nicht.",
-                     "The saved settings and highscores could not be read. The game starts with its defaults "
-                     "and will not write over the file in this session."});
+        return Pick(
+            {"Die gespeicherten Einstellungen und Bestenlisten konnten nicht gelesen werden. Das Spiel "
+             "beginnt mit den Grundeinstellungen und überschreibt die Datei in dieser Sitzung nicht.",
+             "The saved settings and highscores could not be read. The game starts with its defaults "
+             "and will not write over the file in this session."});
     switch (what) {
     case TIniWhat::Highscore:
         return Pick({"Dein Eintrag in der Bestenliste wurde nicht gespeichert.",
                      "Your highscore entry was not saved."});
     case TIniWhat::Statistics:
-        return Pick({"Deine Spielstatistik wurde nicht gespeichert.", "Your game statistics were not saved."});
+        return Pick(
+            {"Deine Spielstatistik wurde nicht gespeichert.", "Your game statistics were not saved."});
     case TIniWhat::Par:
         return Pick({"Das beste gefundene Ergebnis deines letzten Spiels wurde nicht gespeichert.",
                      "The best result found for your last game was not saved."});
     case TIniWhat::Settings:
         break;
     }
-    return Pick({"Deine Einstellungen (Spielstärke, Hintergrund, Sprache, Klang, Musik, Fensterposition) wurden "
-                 "nicht gespeichert.",
-                 "Your settings (skill level, background, language, sound, music, window position) were not "
-                 "saved."});
+    return Pick(
+        {"Deine Einstellungen (Spielstärke, Hintergrund, Sprache, Klang, Musik, Fensterposition) wurden "
+         "nicht gespeichert.",
+         "Your settings (skill level, background, language, sound, music, window position) were not "
+         "saved."});
 }
 
 QString Why(TIniCause cause, const QString& file) {
@@ -41,14 +44,18 @@ QString Why(TIniCause cause, const QString& file) {
     case TIniCause::DiskFull:
         return Pick({"Der Datenträger ist voll.", "The disk is full."});
     case TIniCause::NoPermission:
-        return Pick({"Du hast keine Schreibrechte für den Ordner %1.", "You have no permission to write to the folder %1."})
+        return Pick({"Du hast keine Schreibrechte für den Ordner %1.",
+                     "You have no permission to write to the folder %1."})
             .arg(folder);
     case TIniCause::ReadOnlyFile:
-        return Pick({"Die Einstellungsdatei %1 ist schreibgeschützt.", "The settings file %1 is read-only."}).arg(file);
+        return Pick({"Die Einstellungsdatei %1 ist schreibgeschützt.", "The settings file %1 is read-only."})
+            .arg(file);
     case TIniCause::ReadOnlyDisk:
-        return Pick({"Der Datenträger mit %1 ist schreibgeschützt.", "The disk that holds %1 is read-only."}).arg(file);
+        return Pick({"Der Datenträger mit %1 ist schreibgeschützt.", "The disk that holds %1 is read-only."})
+            .arg(file);
     case TIniCause::Unreadable:
-        return Pick({"Die Einstellungsdatei %1 darf nicht gelesen werden.", "You have no permission to read the settings file %1."})
+        return Pick({"Die Einstellungsdatei %1 darf nicht gelesen werden.",
+                     "You have no permission to read the settings file %1."})
             .arg(file);
     case TIniCause::TooLarge:
         return Pick({"Die Einstellungsdatei %1 ist größer als 1 MiB, viel zu groß für eine Datei des Spiels.",
@@ -61,14 +68,16 @@ QString Why(TIniCause cause, const QString& file) {
             .arg(file);
     case TIniCause::NotAFile:
         return Pick({"%1 oder ein Ordner auf dem Weg dorthin ist keine gewöhnliche Datei.",
-                     "%1, or a folder on the way to it, is not what it should be (a folder where a file should "
+                     "%1, or a folder on the way to it, is not what it should be (a folder where a file "
+                     "should "
                      "be, or the other way round)."})
             .arg(file);
     case TIniCause::None:
     case TIniCause::Other:
         break;
     }
-    return Pick({"Das System hat beim Schreiben von %1 einen Fehler gemeldet.", "The system reported an error while writing %1."})
+    return Pick({"Das System hat beim Schreiben von %1 einen Fehler gemeldet.",
+                 "The system reported an error while writing %1."})
         .arg(file);
 }
 
@@ -79,20 +88,27 @@ QString WhatToDo(TIniCause cause, const QString& file) {
         return Pick({"Schaffe Platz auf dem Datenträger und versuche es noch einmal.",
                      "Free some space on the disk, then try again."});
     case TIniCause::NoPermission:
-        return Pick({"Gib dir Schreibrechte für den Ordner (zum Beispiel: chmod u+rwx \"%1\") und versuche es noch einmal.",
-                     "Give yourself write permission on the folder (for example: chmod u+rwx \"%1\"), then try again."})
+        return Pick({"Gib dir Schreibrechte für den Ordner (zum Beispiel: chmod u+rwx \"%1\") und versuche "
+                     "es noch einmal.",
+                     "Give yourself write permission on the folder (for example: chmod u+rwx \"%1\"), then "
+                     "try again."})
             .arg(folder);
     case TIniCause::ReadOnlyFile:
-        return Pick({"Das Spiel lässt sie, wie sie ist. Soll es speichern, hebe den Schreibschutz auf (chmod u+w \"%1\").",
-                     "The game leaves it as it is. To let the game save, make it writable (chmod u+w \"%1\")."})
+        return Pick({"Das Spiel lässt sie, wie sie ist. Soll es speichern, hebe den Schreibschutz auf (chmod "
+                     "u+w \"%1\").",
+                     "The game leaves it as it is. To let the game save, make it writable (chmod u+w "
+                     "\"%1\")."})
             .arg(file);
     case TIniCause::ReadOnlyDisk:
-        return Pick({"Mache den Datenträger beschreibbar oder lege die Einstellungen anderswo ab (XDG_CONFIG_HOME).",
-                     "Make the disk writable, or keep the settings elsewhere (XDG_CONFIG_HOME)."});
+        return Pick(
+            {"Mache den Datenträger beschreibbar oder lege die Einstellungen anderswo ab (XDG_CONFIG_HOME).",
+             "Make the disk writable, or keep the settings elsewhere (XDG_CONFIG_HOME)."});
     case TIniCause::Unreadable:
-        return Pick({"Gib dir Leserechte (zum Beispiel: chmod u+rw \"%1\" und chmod u+rwx für den Ordner) und starte das "
+        return Pick({"Gib dir Leserechte (zum Beispiel: chmod u+rw \"%1\" und chmod u+rwx für den Ordner) "
+                     "und starte das "
                      "Spiel neu.",
-                     "Give yourself permission to read it (for example: chmod u+rw \"%1\", and chmod u+rwx on its "
+                     "Give yourself permission to read it (for example: chmod u+rw \"%1\", and chmod u+rwx "
+                     "on its "
                      "folder), then start the game again."})
             .arg(file);
     case TIniCause::TooLarge:
@@ -115,15 +131,18 @@ QString NameSome(const QStringList& names, qsizetype count) {
     for (QString& name : shown)
         name = IsGerman() ? u'\u201E' + name + u'\u201C' : u'\u201C' + name + u'\u201D';
     QString text = shown.join(QStringLiteral(", "));
-    if (count > shown.size())
-        text += Pick({" und %1 weitere", " and %1 more"}).arg(count - shown.size());
+    if (count > shown.size()) text += Pick({" und %1 weitere", " and %1 more"}).arg(count - shown.size());
     return text;
 }
 
 } // namespace
 
-QString StoreCannotWriteLine(const QString& key) { return QStringLiteral("Konnte Daten für '%1' nicht setzen").arg(key); }
-QString StoreCannotReadLine(const QString& key) { return QStringLiteral("Konnte Daten für '%1' nicht holen").arg(key); }
+QString StoreCannotWriteLine(const QString& key) {
+    return QStringLiteral("Konnte Daten für '%1' nicht setzen").arg(key);
+}
+QString StoreCannotReadLine(const QString& key) {
+    return QStringLiteral("Konnte Daten für '%1' nicht holen").arg(key);
+}
 QString StoreCannotCreateLine(const QString& section) {
     return QStringLiteral("Erzeugung von Schlüssel %1 misslungen").arg(section);
 }
@@ -133,8 +152,9 @@ QString StoreFailureText(const QString& legacy, TIniWhat what, TIniCause cause, 
     QStringList parts;
     parts << WhatWasLost(what, access) << Why(cause, file) << WhatToDo(cause, file);
     if (access == TIniAccess::Write && what == TIniWhat::Highscore)
-        parts << Pick({"Drücke OK, um es noch einmal zu versuchen, oder Abbrechen, um den Eintrag aufzugeben.",
-                       "Press OK to try again, or Cancel to give the entry up."});
+        parts << Pick(
+            {"Drücke OK, um es noch einmal zu versuchen, oder Abbrechen, um den Eintrag aufzugeben.",
+             "Press OK to try again, or Cancel to give the entry up."});
     const QString plain = parts.join(u' ');
     return legacy.isEmpty() ? plain : legacy + QStringLiteral("\n\n") + plain;
 }

@@ -6,14 +6,14 @@
 #include "app/Accessibility.h"
 #include "app/Advice.h"
 #include "app/Keys.h"
-#include "game/Solver.h"
 #include "dialogs/HighscoreDialog.h"
+#include "game/Solver.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 
@@ -23,13 +23,16 @@ namespace {
 
 using Access = AppFixture;
 
-QAccessibleInterface* Of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+QAccessibleInterface* Of(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
 
 // Every interface below root, depth first, as a screen reader walks the tree.
 void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
     if (!root) return;
     visit(root);
-    for (int i = 0; i < root->childCount(); ++i) Walk(root->child(i), visit);
+    for (int i = 0; i < root->childCount(); ++i)
+        Walk(root->child(i), visit);
 }
 
 QAccessibleInterface* FindByName(QAccessibleInterface* root, const QString& name, QAccessible::Role role) {
@@ -81,7 +84,9 @@ TEST_F(Access, TheToolbarIsEightNamedPushButtonsWithTheirTrueStates) {
     EXPECT_FALSE(Of(form->ToolButton(TTool::Pause))->state().disabled);
 
     // The press action is the button's click.
-    Of(form->ToolButton(TTool::Pause))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Of(form->ToolButton(TTool::Pause))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(form->Game().GameState, gsPaused);
     EXPECT_TRUE(Of(form->ToolButton(TTool::Mix))->state().disabled);
 
@@ -111,7 +116,8 @@ TEST_F(Access, TheWindowIsANamedFrameAndTheMarkIsItsFocus) {
     EXPECT_FALSE(stack1->state().focused); // no mark before the first key
     QTest::keyClick(form, Qt::Key_Tab);    // shows the mark on the stacks
     EXPECT_TRUE(stack1->state().focused);
-    for (int i = 0; i < 3; ++i) QTest::keyClick(form, Qt::Key_Tab); // row, patterns, score
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form, Qt::Key_Tab); // row, patterns, score
     EXPECT_EQ(form->Keys->Group(), TFocusGroup::Score);
     EXPECT_TRUE(score->state().focused);
     EXPECT_FALSE(stack1->state().focused);
@@ -144,7 +150,7 @@ TEST_F(Access, TheWindowIsANamedFrameAndTheMarkIsItsFocus) {
 
 struct CardNameCase {
     int language;
-    const char* red3, *row1, *stack1, *joker, *violet13, *score;
+    const char *red3, *row1, *stack1, *joker, *violet13, *score;
 };
 
 class CardNames : public AppFixture, public ::testing::WithParamInterface<CardNameCase> {};
@@ -169,24 +175,28 @@ TEST_P(CardNames, RowAndStacksAreNamedByTheirCards) {
     QAccessibleInterface* board = Of(form->box);
     QAccessibleInterface* stack = nullptr;
     for (int i = 0; i < board->childCount(); ++i)
-        if (board->child(i)->text(QAccessible::Description) == QString::fromUtf8(c.stack1)) stack = board->child(i);
+        if (board->child(i)->text(QAccessible::Description) == QString::fromUtf8(c.stack1))
+            stack = board->child(i);
     ASSERT_TRUE(stack);
     EXPECT_EQ(stack->role(), QAccessible::Graphic);
 
     form->Game().Score = 123;
-    QAccessibleInterface* score = FindByName(window, QString::fromUtf8(c.score) + " 123", QAccessible::StaticText);
+    QAccessibleInterface* score =
+        FindByName(window, QString::fromUtf8(c.score) + " 123", QAccessible::StaticText);
     ASSERT_TRUE(score);
     // It only reads: no value a screen reader would offer to step up or down.
     EXPECT_FALSE(score->valueInterface());
     EXPECT_TRUE(score->state().readOnly);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, CardNames,
-    ::testing::Values(CardNameCase{0, "red 3", "row position 2", "stack 1, 1 card", "joker", "violet 13", "Score:"},
-                      CardNameCase{1, "rot 3", "Reihenplatz 2", "Stapel 1, 1 Karte", "Joker", "violett 13",
-                                   "Punkte:"}),
-    [](const ::testing::TestParamInfo<CardNameCase>& i) { return i.param.language == 1 ? "German" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Languages, CardNames,
+                         ::testing::Values(CardNameCase{0, "red 3", "row position 2", "stack 1, 1 card",
+                                                        "joker", "violet 13", "Score:"},
+                                           CardNameCase{1, "rot 3", "Reihenplatz 2", "Stapel 1, 1 Karte",
+                                                        "Joker", "violett 13", "Punkte:"}),
+                         [](const ::testing::TestParamInfo<CardNameCase>& i) {
+                             return i.param.language == 1 ? "German" : "English";
+                         });
 
 TEST_F(Access, PatternsSayTheirStateAndPoints) {
     Start();
@@ -197,7 +207,8 @@ TEST_F(Access, PatternsSayTheirStateAndPoints) {
     ASSERT_GT(offered, 0);
     QAccessibleInterface* p = Of(form->PatternShapes[size_t(offered)]);
     EXPECT_EQ(p->role(), QAccessible::Button);
-    EXPECT_EQ(p->text(QAccessible::Name), QString::fromUtf8(PatternName(form->Game().PatternIds[offered], 0)));
+    EXPECT_EQ(p->text(QAccessible::Name),
+              QString::fromUtf8(PatternName(form->Game().PatternIds[offered], 0)));
     const QString points = QString::number(ClaimValue(form->Game(), offered)) + " points";
     EXPECT_EQ(p->text(QAccessible::Description), "offered, " + points);
     EXPECT_FALSE(p->state().disabled);
@@ -209,8 +220,8 @@ TEST_F(Access, PatternsSayTheirStateAndPoints) {
     EXPECT_EQ(p->text(QAccessible::Description), "claimed");
     EXPECT_TRUE(p->state().checked);
     form->TimerTimer();
-    EXPECT_EQ(Announced(form), "Claimed: " + p->text(QAccessible::Name) + ", " + points + ". Score: " +
-                                   QString::number(form->Game().Score));
+    EXPECT_EQ(Announced(form), "Claimed: " + p->text(QAccessible::Name) + ", " + points +
+                                   ". Score: " + QString::number(form->Game().Score));
 }
 
 TEST_F(Access, DropsOffersAndTheEndAreAnnounced) {
@@ -243,7 +254,8 @@ TEST_P(News, EachMoveIsSaidOnce) {
     form->ApplyMainTexts();
     SetTable("r2 g4 b9 v13", {{"r3", "g6"}, {"r5"}, {"r7"}, {"r8"}, {"r10"}});
     form->TimerTimer(); // the first look only learns the board
-    for (Qt::Key k : c.keys) QTest::keyClick(form, k);
+    for (Qt::Key k : c.keys)
+        QTest::keyClick(form, k);
     EXPECT_EQ(Announced(form), QString::fromUtf8(c.said));
     // Nothing new: nothing more is said, however often the clock ticks.
     form->News->Tell("-");
@@ -260,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NewsCase{"Pause", 0, {Qt::Key_1, Qt::Key_Escape, Qt::Key_P}, "Paused"},
                       NewsCase{"Resume", 0, {Qt::Key_1, Qt::Key_Escape, Qt::Key_P, Qt::Key_P}, "Resumed"},
                       NewsCase{"GermanLift", 1, {Qt::Key_1}, "rot 3 in der Hand, von Stapel 1"},
-                      NewsCase{"GermanDrop", 1, {Qt::Key_2, Qt::Key_3}, "rot 5 auf Reihenplatz 3, deckt blau 9"},
+                      NewsCase{
+                          "GermanDrop", 1, {Qt::Key_2, Qt::Key_3}, "rot 5 auf Reihenplatz 3, deckt blau 9"},
                       NewsCase{"GermanPause", 1, {Qt::Key_1, Qt::Key_Escape, Qt::Key_P}, "Pause"}),
     [](const ::testing::TestParamInfo<NewsCase>& i) { return std::string(i.param.name); });
 
@@ -278,7 +291,8 @@ TEST_F(Access, AHintIsSaidOnTheStatusLine) {
         QTest::keyClick(form, Qt::Key_H);
         form->Advice->HintRunner().Wait();
         QTRY_COMPARE(Announced(form), HintText(best, form->Game()));
-        EXPECT_TRUE(Announced(form).startsWith(language ? "Tipp: " : "Hint: ")) << Announced(form).toStdString();
+        EXPECT_TRUE(Announced(form).startsWith(language ? "Tipp: " : "Hint: "))
+            << Announced(form).toStdString();
         form->TimerTimer();
         EXPECT_EQ(Announced(form), HintText(best, form->Game()));
     }

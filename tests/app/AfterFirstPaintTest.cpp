@@ -15,11 +15,11 @@
 namespace {
 
 class Painted : public QWidget {
-public:
+  public:
     int paints = 0;
     int paintMs = 0; // a loaded machine: the first paint takes longer than the fallback's wait
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         ++paints;
         if (paintMs > 0) QThread::msleep(paintMs);
@@ -30,10 +30,13 @@ TEST(AfterFirstPaint, RunsOnceRightAfterTheFirstPaint) {
     Painted widget;
     widget.resize(100, 100);
     int runs = 0, paintsSeen = -1;
-    AfterFirstPaint(&widget, [&] {
-        ++runs;
-        paintsSeen = widget.paints;
-    }, 60000);
+    AfterFirstPaint(
+        &widget,
+        [&] {
+            ++runs;
+            paintsSeen = widget.paints;
+        },
+        60000);
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 0) << "nothing before the window is shown";
     widget.show();
@@ -48,7 +51,8 @@ TEST(AfterFirstPaint, RunsOnceRightAfterTheFirstPaint) {
 TEST(AfterFirstPaint, AWindowNeverPaintedStillGetsItsWorkDone) {
     Painted widget; // never shown, as a window started minimized may not be painted for long
     int runs = 0;
-    AfterFirstPaint(&widget, [&] { ++runs; }, 30);
+    AfterFirstPaint(
+        &widget, [&] { ++runs; }, 30);
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }, 5000));
     widget.show();
     QTest::qWait(50);
@@ -58,7 +62,8 @@ TEST(AfterFirstPaint, AWindowNeverPaintedStillGetsItsWorkDone) {
 TEST(AfterFirstPaint, NothingRunsOnceTheWindowIsGone) {
     auto* widget = new Painted;
     int runs = 0;
-    AfterFirstPaint(widget, [&] { ++runs; }, 20);
+    AfterFirstPaint(
+        widget, [&] { ++runs; }, 20);
     widget->show();
     delete widget;
     QTest::qWait(100);
@@ -77,12 +82,14 @@ TEST(AfterFirstPaint, AWindowGoneWhileTheFirstPaintIsFinishedIsLeftAlone) {
         widget->resize(200, 200);
         widget->paintMs = 80;
         int runs = 0;
-        AfterFirstPaint(widget, [&] {
-            ++runs;
-            if (closer == Closer::TheWork) delete widget.data();
-        }, 10);
-        if (closer == Closer::SomethingElse)
-            QTimer::singleShot(20, [&] { delete widget.data(); });
+        AfterFirstPaint(
+            widget,
+            [&] {
+                ++runs;
+                if (closer == Closer::TheWork) delete widget.data();
+            },
+            10);
+        if (closer == Closer::SomethingElse) QTimer::singleShot(20, [&] { delete widget.data(); });
         widget->show();
         widget->repaint();
         EXPECT_TRUE(QTest::qWaitFor([&] { return widget.isNull(); }, 5000));
@@ -96,4 +103,3 @@ TEST(AfterFirstPaint, AWindowGoneWhileTheFirstPaintIsFinishedIsLeftAlone) {
 }
 
 } // namespace
-

@@ -71,7 +71,9 @@ void AppFixture::MouseDown(QPoint p, Qt::MouseButton button) {
     QTest::mousePress(form->windowHandle(), button, Qt::NoModifier, p);
 }
 
-void AppFixture::MouseMove(QPoint p) { QTest::mouseMove(form->windowHandle(), p); }
+void AppFixture::MouseMove(QPoint p) {
+    QTest::mouseMove(form->windowHandle(), p);
+}
 
 void AppFixture::MouseUp(QPoint p, Qt::MouseButton button) {
     QTest::mouseRelease(form->windowHandle(), button, Qt::NoModifier, p);
@@ -107,7 +109,8 @@ void AppFixture::SetTable(const char* row, const std::vector<std::vector<const c
         for (size_t k = 0; k < cards.size(); ++k)
             form->Game().Stacks[s][cards.size() - 1 - k] = CardFromText(cards[k]);
     }
-    for (int i = 1; i <= form->Game().PatternCount; ++i) form->Game().PatternState[i] = TPatternState::Open;
+    for (int i = 1; i <= form->Game().PatternCount; ++i)
+        form->Game().PatternState[i] = TPatternState::Open;
     form->Session.Evaluate();
     form->boxPaint();
 }

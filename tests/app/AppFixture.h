@@ -21,13 +21,13 @@
 class QDialog;
 
 class DialogAnswers : public TDialogWatcher {
-public:
+  public:
     // Each dialog that opens takes the next answer; the class name is recorded.
     void Expect(const char* className, std::function<void(QDialog*)> answer);
     QStringList Seen;
     bool Pending() const { return !m_queue.empty(); }
 
-private:
+  private:
     void Answer(QDialog* dialog) override;
     struct Entry {
         QString className;
@@ -48,7 +48,7 @@ inline auto Press(const char* name, int fallback) {
 }
 
 class AppFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Starts the window; with storedLanguage false the first start asks for the language.

@@ -3,10 +3,10 @@
 #include "AppFixture.h"
 
 #include "controls/Decor.h"
+#include "dialogs/OptionsDialog.h"
 #include "game/Deal.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
-#include "dialogs/OptionsDialog.h"
 
 #include <QDialog>
 #include <QTest>
@@ -18,7 +18,9 @@ using DealNumbers = AppFixture;
 const QPoint EmptyBoard(20, 470);
 
 // A random deal may have laid the joker in the row: then only its position takes the card.
-int Allowed(const TMainform* f, int position) { return f->Game().JokerPos >= 0 ? f->Game().JokerPos : position; }
+int Allowed(const TMainform* f, int position) {
+    return f->Game().JokerPos >= 0 ? f->Game().JokerPos : position;
+}
 
 void ExpectDealOf(const TMainform* f, std::int32_t number) {
     const Table t = DealByNumber(number);
@@ -100,7 +102,8 @@ TEST_F(DealNumbers, InfoPageShowsTheNumberAndRestartsTheDeal) {
     EXPECT_EQ(form->Game().GameState, gsRunning);
 
     // The restart closes the page first, then asks over the board.
-    dialogs.Expect("TOptionsDialog", [](QDialog* d) { emit static_cast<TOptionsDialog*>(d)->InfoRestart->Clicked(); });
+    dialogs.Expect("TOptionsDialog",
+                   [](QDialog* d) { emit static_cast<TOptionsDialog*>(d)->InfoRestart->Clicked(); });
     dialogs.Expect("TYesNoDialog", Press("YesBtn", mrYes));
     ClickButton(form->ToolButton(TTool::Info));
     EXPECT_EQ(form->Game().GameState, gsNotStarted);
@@ -109,7 +112,8 @@ TEST_F(DealNumbers, InfoPageShowsTheNumberAndRestartsTheDeal) {
     // German, and a later opening with OK does not restart again.
     Language = 1;
     dialogs.Expect("TOptionsDialog", [&](QDialog* d) {
-        EXPECT_EQ(static_cast<TOptionsDialog*>(d)->InfoDeal->Text(), QStringLiteral("Spiel Nr. %1").arg(number));
+        EXPECT_EQ(static_cast<TOptionsDialog*>(d)->InfoDeal->Text(),
+                  QStringLiteral("Spiel Nr. %1").arg(number));
         PressButton(d, "OKBtn", 0);
     });
     MouseDown(EmptyBoard);

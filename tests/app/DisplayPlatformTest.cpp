@@ -39,16 +39,27 @@ TEST(DisplayFailureLine, NamesAMissingPlatformInsteadOfTheDisplay) {
         const char* never;
     };
     const Case cases[] = {
-        {"wayland asked for, its plugin missing, DISPLAY set", {":0", "", Named{{"wayland", false}}},
-         "asks for wayland, and Qt's platform plugin for it is not installed (the qt6-wayland package)", "DISPLAY"},
+        {"wayland asked for, its plugin missing, DISPLAY set",
+         {":0", "", Named{{"wayland", false}}},
+         "asks for wayland, and Qt's platform plugin for it is not installed (the qt6-wayland package)",
+         "DISPLAY"},
         {"another platform missing", {":0", "", Named{{"vnc", false}}}, "asks for vnc,", "qt6-wayland"},
-        {"both named, both missing", {"", "w", Named{{"wayland", false}, {"xcb", false}}}, "asks for wayland, xcb,",
+        {"both named, both missing",
+         {"", "w", Named{{"wayland", false}, {"xcb", false}}},
+         "asks for wayland, xcb,",
          "connect"},
-        {"one named platform there: its display failed", {":4093", "", Named{{"wayland", false}, {"xcb", true}}},
-         "cannot connect to the display (DISPLAY=:4093)", "qt6-wayland"},
-        {"nothing named", {":4093", "w", Named{}}, "cannot connect to the display (DISPLAY=:4093, WAYLAND_DISPLAY=w)",
+        {"one named platform there: its display failed",
+         {":4093", "", Named{{"wayland", false}, {"xcb", true}}},
+         "cannot connect to the display (DISPLAY=:4093)",
+         "qt6-wayland"},
+        {"nothing named",
+         {":4093", "w", Named{}},
+         "cannot connect to the display (DISPLAY=:4093, WAYLAND_DISPLAY=w)",
          "QT_QPA_PLATFORM"},
-        {"no display at all", {"", "", Named{}}, "(neither DISPLAY nor WAYLAND_DISPLAY is set)", "QT_QPA_PLATFORM"},
+        {"no display at all",
+         {"", "", Named{}},
+         "(neither DISPLAY nor WAYLAND_DISPLAY is set)",
+         "QT_QPA_PLATFORM"},
     };
     for (const Case& c : cases) {
         const std::string line = DisplayFailureLine(c.failure);
@@ -59,4 +70,3 @@ TEST(DisplayFailureLine, NamesAMissingPlatformInsteadOfTheDisplay) {
 }
 
 } // namespace
-

@@ -9,7 +9,7 @@
 namespace {
 
 class Drag : public AppFixture {
-protected:
+  protected:
     void SetUp() override {
         AppFixture::SetUp();
         Start();
@@ -191,7 +191,8 @@ TEST_F(Drag, TheClockAndTheOffersAreDrawnUnderTheDraggedCard) {
     const QRect card(form->DragSprite->GetX(), form->DragSprite->GetY(), cs, cs);
     ASSERT_TRUE(card.intersects(field) && card.intersects(offer));
     const QImage picture = CanvasRegion(card);
-    for (int t = 0; t < 3; ++t) form->TimerTimer(); // one point off, three glitters
+    for (int t = 0; t < 3; ++t)
+        form->TimerTimer(); // one point off, three glitters
     EXPECT_EQ(CanvasRegion(card), picture);
     // Away from there, the score underneath is the new one and the frame is current.
     MouseMove(QPoint(650, 470));

@@ -29,7 +29,9 @@ class KeptGame : public AppFixture {
 TEST_F(KeptGame, ComesBackPausedAsItWasLeft) {
     Start();
     // The deal is drawn at random: while a joker lies in the row, only its place takes a card.
-    const auto target = [this](int wanted) { return form->Game().JokerPos >= 0 ? form->Game().JokerPos : wanted; };
+    const auto target = [this](int wanted) {
+        return form->Game().JokerPos >= 0 ? form->Game().JokerPos : wanted;
+    };
     DragToRow(0, target(1));
     DragToRow(3, target(2));
     ASSERT_EQ(form->Session.Snapshot().Line.size(), 2u);

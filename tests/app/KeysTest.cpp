@@ -4,11 +4,11 @@
 #include "AppFixture.h"
 
 #include "app/Keys.h"
-#include "dialogs/YesNoDlg.h"
 #include "dialogs/HighscoreDialog.h"
+#include "dialogs/OptionsDialog.h"
+#include "dialogs/YesNoDlg.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
-#include "dialogs/OptionsDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,7 +18,6 @@
 #include <QTextBrowser>
 
 namespace {
-
 
 void Key(TMainform* f, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(f, key, mods);
@@ -35,10 +34,13 @@ auto KeyAnswer(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
 }
 
 class Keys : public AppFixture {
-protected:
+  protected:
     // The table most cases start from: no offers, each stack three cards deep.
     void KnownTable() {
-        SetTable("r2 g4 b9 v13", {{"r3", "g6", "b6"}, {"r5", "g7", "b7"}, {"r7", "g8", "b8"}, {"r8", "g9", "b9"},
+        SetTable("r2 g4 b9 v13", {{"r3", "g6", "b6"},
+                                  {"r5", "g7", "b7"},
+                                  {"r7", "g8", "b8"},
+                                  {"r8", "g9", "b9"},
                                   {"r10", "g10", "b10"}});
     }
 };
@@ -65,12 +67,16 @@ TEST_P(KeyTable, EachKeyDoesWhatTheMouseDoes) {
     if (c.dialog) {
         const QString cls = QString::fromLatin1(c.dialog);
         dialogs.Expect(c.dialog, [cls](QDialog* d) {
-            if (cls == QLatin1String("TYesNoDialog")) PressButton(d, "NoBtn", mrNo);
-            else if (cls == QLatin1String("TOptionsDialog")) PressButton(d, "OKBtn", 1);
-            else PressButton(d, "YesBtn", 1);
+            if (cls == QLatin1String("TYesNoDialog"))
+                PressButton(d, "NoBtn", mrNo);
+            else if (cls == QLatin1String("TOptionsDialog"))
+                PressButton(d, "OKBtn", 1);
+            else
+                PressButton(d, "YesBtn", 1);
         });
     }
-    for (const auto& [key, mods] : c.keys) Key(form, key, mods);
+    for (const auto& [key, mods] : c.keys)
+        Key(form, key, mods);
     EXPECT_EQ(form->Game().GameState, c.after);
     EXPECT_EQ(sounds, c.sounds);
     EXPECT_EQ(form->Dragging(), c.dragging);
@@ -85,46 +91,123 @@ constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 INSTANTIATE_TEST_SUITE_P(
     States, KeyTable,
     ::testing::Values(
-        StateKeyCase{"LiftStartsAFreshGame", gsNotStarted, KM{{Qt::Key_1, None}}, nullptr, gsRunning, {"UP"}, true, 3},
-        StateKeyCase{"LiftFromAnEmptyStackOnlyStarts", gsNotStarted, KM{{Qt::Key_5, None}, {Qt::Key_5, None}},
-                     nullptr, gsRunning, {"UP"}, true, 3},
-        StateKeyCase{"LiftThenDrop", gsRunning, KM{{Qt::Key_1, None}, {Qt::Key_3, None}}, nullptr, gsRunning,
-                     {"UP", "DOWN"}, false, 2},
-        StateKeyCase{"FiveDropsNothing", gsRunning, KM{{Qt::Key_1, None}, {Qt::Key_5, None}}, nullptr, gsRunning,
-                     {"UP"}, true, 3},
-        StateKeyCase{"EscapePutsBack", gsRunning, KM{{Qt::Key_1, None}, {Qt::Key_Escape, None}}, nullptr,
-                     gsRunning, {"UP", "FALSCH"}, false, 3},
-        StateKeyCase{"SpaceOnAnotherStackMissesTheRow", gsRunning,
-                     KM{{Qt::Key_1, None}, {Qt::Key_Tab, None}, {Qt::Key_Tab, None}, {Qt::Key_Tab, None},
-                        {Qt::Key_Tab, None}, {Qt::Key_Space, None}},
-                     nullptr, gsRunning, {"UP", "FALSCH"}, false, 3},
+        StateKeyCase{
+            "LiftStartsAFreshGame", gsNotStarted, KM{{Qt::Key_1, None}}, nullptr, gsRunning, {"UP"}, true, 3},
+        StateKeyCase{"LiftFromAnEmptyStackOnlyStarts",
+                     gsNotStarted,
+                     KM{{Qt::Key_5, None}, {Qt::Key_5, None}},
+                     nullptr,
+                     gsRunning,
+                     {"UP"},
+                     true,
+                     3},
+        StateKeyCase{"LiftThenDrop",
+                     gsRunning,
+                     KM{{Qt::Key_1, None}, {Qt::Key_3, None}},
+                     nullptr,
+                     gsRunning,
+                     {"UP", "DOWN"},
+                     false,
+                     2},
+        StateKeyCase{"FiveDropsNothing",
+                     gsRunning,
+                     KM{{Qt::Key_1, None}, {Qt::Key_5, None}},
+                     nullptr,
+                     gsRunning,
+                     {"UP"},
+                     true,
+                     3},
+        StateKeyCase{"EscapePutsBack",
+                     gsRunning,
+                     KM{{Qt::Key_1, None}, {Qt::Key_Escape, None}},
+                     nullptr,
+                     gsRunning,
+                     {"UP", "FALSCH"},
+                     false,
+                     3},
+        StateKeyCase{"SpaceOnAnotherStackMissesTheRow",
+                     gsRunning,
+                     KM{{Qt::Key_1, None},
+                        {Qt::Key_Tab, None},
+                        {Qt::Key_Tab, None},
+                        {Qt::Key_Tab, None},
+                        {Qt::Key_Tab, None},
+                        {Qt::Key_Space, None}},
+                     nullptr,
+                     gsRunning,
+                     {"UP", "FALSCH"},
+                     false,
+                     3},
         StateKeyCase{"PausedTakesNoCard", gsPaused, KM{{Qt::Key_1, None}}, nullptr, gsPaused, {}, false, 3},
-        StateKeyCase{"WonTakesNoCard", gsWon, KM{{Qt::Key_1, None}, {Qt::Key_2, None}}, nullptr, gsWon, {}, false, 3},
+        StateKeyCase{
+            "WonTakesNoCard", gsWon, KM{{Qt::Key_1, None}, {Qt::Key_2, None}}, nullptr, gsWon, {}, false, 3},
         StateKeyCase{"LostTakesNoCard", gsLost, KM{{Qt::Key_2, None}}, nullptr, gsLost, {}, false, 3},
-        StateKeyCase{"PauseBeforeTheStartDoesNothing", gsNotStarted, KM{{Qt::Key_P, None}}, nullptr, gsNotStarted,
-                     {}, false, 3},
+        StateKeyCase{"PauseBeforeTheStartDoesNothing",
+                     gsNotStarted,
+                     KM{{Qt::Key_P, None}},
+                     nullptr,
+                     gsNotStarted,
+                     {},
+                     false,
+                     3},
         StateKeyCase{"PausePauses", gsRunning, KM{{Qt::Key_P, None}}, nullptr, gsPaused, {}, false, 3},
-        StateKeyCase{"PauseKeyResumes", gsPaused, KM{{Qt::Key_Pause, None}}, nullptr, gsRunning, {}, false, 3},
-        StateKeyCase{"NewGameWithoutAQuestion", gsNotStarted, KM{{Qt::Key_F2, None}}, nullptr, gsNotStarted,
-                     {"MIX"}, false, 10},
-        StateKeyCase{"NewGameWhileRunningAsks", gsRunning, KM{{Qt::Key_N, Ctrl}}, "TYesNoDialog", gsRunning, {},
-                     false, 3},
-        StateKeyCase{"NewGameWhilePausedIsOff", gsPaused, KM{{Qt::Key_F2, None}}, nullptr, gsPaused, {}, false, 3},
+        StateKeyCase{
+            "PauseKeyResumes", gsPaused, KM{{Qt::Key_Pause, None}}, nullptr, gsRunning, {}, false, 3},
+        StateKeyCase{"NewGameWithoutAQuestion",
+                     gsNotStarted,
+                     KM{{Qt::Key_F2, None}},
+                     nullptr,
+                     gsNotStarted,
+                     {"MIX"},
+                     false,
+                     10},
+        StateKeyCase{"NewGameWhileRunningAsks",
+                     gsRunning,
+                     KM{{Qt::Key_N, Ctrl}},
+                     "TYesNoDialog",
+                     gsRunning,
+                     {},
+                     false,
+                     3},
+        StateKeyCase{
+            "NewGameWhilePausedIsOff", gsPaused, KM{{Qt::Key_F2, None}}, nullptr, gsPaused, {}, false, 3},
         StateKeyCase{"GiveUpAsks", gsRunning, KM{{Qt::Key_G, Ctrl}}, "TYesNoDialog", gsRunning, {}, false, 3},
-        StateKeyCase{"GiveUpBeforeTheStartIsOff", gsNotStarted, KM{{Qt::Key_G, Ctrl}}, nullptr, gsNotStarted, {},
-                     false, 3},
+        StateKeyCase{"GiveUpBeforeTheStartIsOff",
+                     gsNotStarted,
+                     KM{{Qt::Key_G, Ctrl}},
+                     nullptr,
+                     gsNotStarted,
+                     {},
+                     false,
+                     3},
         StateKeyCase{"ExitAsks", gsRunning, KM{{Qt::Key_Q, Ctrl}}, "TYesNoDialog", gsRunning, {}, false, 3},
         StateKeyCase{"Highscores", gsPaused, KM{{Qt::Key_H, Ctrl}}, "THighscoreDlg", gsPaused, {}, false, 3},
         StateKeyCase{"Options", gsRunning, KM{{Qt::Key_O, Ctrl}}, "TOptionsDialog", gsRunning, {}, false, 3},
         StateKeyCase{"Info", gsWon, KM{{Qt::Key_I, Ctrl}}, "TOptionsDialog", gsWon, {}, false, 3},
-        StateKeyCase{"AHandFullOfCardPressesNoButton", gsRunning, KM{{Qt::Key_1, None}, {Qt::Key_F2, None}},
-                     nullptr, gsRunning, {"UP"}, true, 3},
-        StateKeyCase{"TabToTheToolbarAndPress", gsNotStarted,
+        StateKeyCase{"AHandFullOfCardPressesNoButton",
+                     gsRunning,
+                     KM{{Qt::Key_1, None}, {Qt::Key_F2, None}},
+                     nullptr,
+                     gsRunning,
+                     {"UP"},
+                     true,
+                     3},
+        StateKeyCase{"TabToTheToolbarAndPress",
+                     gsNotStarted,
                      KM{{Qt::Key_Tab, None}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Space, None}},
-                     nullptr, gsNotStarted, {"MIX"}, false, 10},
-        StateKeyCase{"SpaceLiftsArrowsAndEnterDrop", gsRunning,
+                     nullptr,
+                     gsNotStarted,
+                     {"MIX"},
+                     false,
+                     10},
+        StateKeyCase{"SpaceLiftsArrowsAndEnterDrop",
+                     gsRunning,
                      KM{{Qt::Key_Space, None}, {Qt::Key_Right, None}, {Qt::Key_Return, None}},
-                     nullptr, gsRunning, {"UP", "DOWN"}, false, 2}),
+                     nullptr,
+                     gsRunning,
+                     {"UP", "DOWN"},
+                     false,
+                     2}),
     [](const ::testing::TestParamInfo<StateKeyCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Keys, TheDroppedCardLandsWhereTheDigitSays) {
@@ -190,12 +273,14 @@ TEST_F(Keys, TheMarkComesWithTheFirstKeyAndGoesWithTheNextMousePress) {
     // On the toolbar the mark is a bar above and below the button, on the board image.
     Key(form, Qt::Key_Backtab, Qt::ShiftModifier);
     const QRect mix = form->ToolButton(TTool::Mix)->geometry();
-    EXPECT_NE(form->Canvas.Image.pixel(mix.center().x(), mix.bottom() + 3), clean.pixel(mix.center().x(), mix.bottom() + 3));
+    EXPECT_NE(form->Canvas.Image.pixel(mix.center().x(), mix.bottom() + 3),
+              clean.pixel(mix.center().x(), mix.bottom() + 3));
     EXPECT_EQ(form->Canvas.Image.pixel(onMark), clean.pixel(onMark));
 
     // A timer tick keeps it; a mouse press anywhere takes it away and leaves the board as it was.
     form->TimerTimer();
-    EXPECT_NE(form->Canvas.Image.pixel(mix.center().x(), mix.bottom() + 3), clean.pixel(mix.center().x(), mix.bottom() + 3));
+    EXPECT_NE(form->Canvas.Image.pixel(mix.center().x(), mix.bottom() + 3),
+              clean.pixel(mix.center().x(), mix.bottom() + 3));
     const QPoint empty(form->width() / 2, form->height() - 5);
     MouseDown(empty);
     MouseUp(empty);
@@ -214,7 +299,8 @@ TEST_F(Keys, TheMarkIsStripedAndStaysOffThePausedBoard) {
     const QRect stack = form->Board.Layout.StackTopRect(0);
     const int y = stack.top() - 4; // the middle of the ring's top side
     QSet<QRgb> colours;
-    for (int x = stack.left(); x < stack.right(); ++x) colours.insert(form->Canvas.Image.pixel(x, y) & 0xffffff);
+    for (int x = stack.left(); x < stack.right(); ++x)
+        colours.insert(form->Canvas.Image.pixel(x, y) & 0xffffff);
     EXPECT_TRUE(colours.contains(0xffd600)) << "yellow";
     EXPECT_TRUE(colours.contains(0x141414)) << "dark";
 
@@ -286,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"InfoEnter", Qt::Key_I, Ctrl, "TOptionsDialog", Qt::Key_Return, None},
                       CloseCase{"StatisticsEscape", Qt::Key_T, Ctrl, "TStatisticsDlg", Qt::Key_Escape, None},
                       CloseCase{"StatisticsEnter", Qt::Key_T, Ctrl, "TStatisticsDlg", Qt::Key_Return, None},
-                      CloseCase{"StatisticsWindowClose", Qt::Key_T, Ctrl, "TStatisticsDlg", Qt::Key_unknown, None}),
+                      CloseCase{"StatisticsWindowClose", Qt::Key_T, Ctrl, "TStatisticsDlg", Qt::Key_unknown,
+                                None}),
     [](const ::testing::TestParamInfo<CloseCase>& i) { return std::string(i.param.name); });
 
 // The help is a window of its own beside the game: Escape and Ctrl+W close it.
@@ -298,8 +385,8 @@ TEST_F(Keys, TheHelpClosesByKey) {
         ASSERT_TRUE(help);
         QApplication::setActiveWindow(help); // as the window manager does for a window it shows
         help->setFocus();
-        QTest::keyClick(help->focusWidget() ? help->focusWidget() : help, mods == Ctrl ? Qt::Key_W : Qt::Key_Escape,
-                        mods);
+        QTest::keyClick(help->focusWidget() ? help->focusWidget() : help,
+                        mods == Ctrl ? Qt::Key_W : Qt::Key_Escape, mods);
         EXPECT_FALSE(form->Help.IsOpen());
     }
 }
@@ -330,7 +417,9 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ExitQuestionKeys,
                                            DialogKeyCase{"NIsNo", 0, Qt::Key_N, false},
                                            DialogKeyCase{"GermanJIsYes", 1, Qt::Key_J, true},
                                            DialogKeyCase{"GermanNIsNo", 1, Qt::Key_N, false}),
-                         [](const ::testing::TestParamInfo<DialogKeyCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<DialogKeyCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST_F(Keys, LettersThatAreNoAnswerLeaveTheQuestionOpen) {
     Start();

@@ -3,18 +3,18 @@
 
 #include "controls/jetButton.h"
 #include "dialogs/HighscoreDialog.h"
+#include "dialogs/OptionsDialog.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
-#include "dialogs/OptionsDialog.h"
 
 #include <QDialog>
 #include <QWindow>
 
+#include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -27,7 +27,9 @@ void ExpectToolbar(TMainform* f, bool mix, bool giveUp, bool pause) {
     EXPECT_EQ(f->ToolButton(TTool::Mix)->Enabled(), mix);
     EXPECT_EQ(f->ToolButton(TTool::GiveUp)->Enabled(), giveUp);
     EXPECT_EQ(f->ToolButton(TTool::Pause)->Enabled(), pause);
-    for (TJetButton* b : {f->ToolButton(TTool::HighScore), f->ToolButton(TTool::Options), f->ToolButton(TTool::Info), f->ToolButton(TTool::Help), f->ToolButton(TTool::Exit)}) EXPECT_TRUE(b->Enabled());
+    for (TJetButton* b : {f->ToolButton(TTool::HighScore), f->ToolButton(TTool::Options),
+                          f->ToolButton(TTool::Info), f->ToolButton(TTool::Help), f->ToolButton(TTool::Exit)})
+        EXPECT_TRUE(b->Enabled());
 }
 
 TEST_F(Lifecycle, ToolbarFollowsTheState) {
@@ -139,16 +141,19 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, RunningGameEnds,
 TEST_F(Lifecycle, PauseHidesTheBoardAndKeepsTheClock) {
     Start();
     MouseDown(EmptyBoard);
-    for (int t = 0; t < 9; ++t) form->TimerTimer();
+    for (int t = 0; t < 9; ++t)
+        form->TimerTimer();
     EXPECT_EQ(form->Game().Score, -3);
     ClickButton(form->ToolButton(TTool::Pause));
     EXPECT_EQ(form->Canvas.Image, form->Board.BoardBackground);
-    for (int t = 0; t < 30; ++t) form->TimerTimer();
+    for (int t = 0; t < 30; ++t)
+        form->TimerTimer();
     EXPECT_EQ(form->Game().Score, -3);
     EXPECT_EQ(form->Game().ClockTicks, 9);
     ClickButton(form->ToolButton(TTool::Pause));
     EXPECT_NE(form->Canvas.Image, form->Board.BoardBackground);
-    for (int t = 0; t < 3; ++t) form->TimerTimer();
+    for (int t = 0; t < 3; ++t)
+        form->TimerTimer();
     EXPECT_EQ(form->Game().Score, -4);
 }
 
@@ -157,8 +162,14 @@ TEST_F(Lifecycle, PauseHidesTheBoardAndKeepsTheClock) {
 TEST_F(Lifecycle, MinimisingPausesARunningGame) {
     Start();
     // The window system reports the new state through the event loop.
-    const auto minimise = [this] { form->showMinimized(); QTest::qWait(20); };
-    const auto restore = [this] { form->showNormal(); QTest::qWait(20); };
+    const auto minimise = [this] {
+        form->showMinimized();
+        QTest::qWait(20);
+    };
+    const auto restore = [this] {
+        form->showNormal();
+        QTest::qWait(20);
+    };
     minimise();
     restore();
     EXPECT_EQ(form->Game().GameState, gsNotStarted) << "a game that has not begun is left alone";
@@ -170,12 +181,14 @@ TEST_F(Lifecycle, MinimisingPausesARunningGame) {
     MouseMove(card + QPoint(30, 0));
     ASSERT_TRUE(form->Dragging());
     const int cards = form->Game().StackCount[2];
-    for (int t = 0; t < 6; ++t) form->TimerTimer();
+    for (int t = 0; t < 6; ++t)
+        form->TimerTimer();
     minimise();
     EXPECT_EQ(form->Game().GameState, gsPaused);
     EXPECT_FALSE(form->Dragging());
     EXPECT_EQ(form->Game().StackCount[2], cards);
-    for (int t = 0; t < 30; ++t) form->TimerTimer();
+    for (int t = 0; t < 30; ++t)
+        form->TimerTimer();
     restore();
     MouseUp(card + QPoint(30, 0));
     EXPECT_EQ(form->Game().GameState, gsPaused);
@@ -197,9 +210,8 @@ TEST_F(Lifecycle, ClockRunsWhileAQuestionWaits) {
     MouseUp(EmptyBoard);
     ASSERT_EQ(form->Game().ClockTicks, 0);
     form->Timer->start();
-    dialogs.Expect("TYesNoDialog", [](QDialog* d) {
-        QTimer::singleShot(1000, d, [d] { PressButton(d, "NoBtn", mrNo); });
-    });
+    dialogs.Expect("TYesNoDialog",
+                   [](QDialog* d) { QTimer::singleShot(1000, d, [d] { PressButton(d, "NoBtn", mrNo); }); });
     ClickButton(form->ToolButton(TTool::GiveUp));
     form->Timer->stop();
     EXPECT_EQ(form->Game().GameState, gsRunning);
@@ -212,7 +224,8 @@ TEST_F(Lifecycle, ClockRunsWhileAQuestionWaits) {
 // A transparent pixel of a toolbar button is not the board: it starts no game.
 TEST_F(Lifecycle, PressIntoAButtonCornerStartsNothing) {
     Start();
-    for (TJetButton* b : {form->ToolButton(TTool::Mix), form->ToolButton(TTool::HighScore), form->ToolButton(TTool::Exit)}) {
+    for (TJetButton* b :
+         {form->ToolButton(TTool::Mix), form->ToolButton(TTool::HighScore), form->ToolButton(TTool::Exit)}) {
         const QPoint corner = b->geometry().topLeft() + QPoint(1, 1);
         ASSERT_FALSE(b->HitTest(1, 1));
         MouseDown(corner);
@@ -427,7 +440,8 @@ TEST_F(Lifecycle, DesktopEndClosesWithoutQuestionsAndKeepsWhatACloseKeeps) {
     EXPECT_TRUE(dialogs.Seen.isEmpty()) << dialogs.Seen.join(' ').toStdString();
     EXPECT_FALSE(form->isVisible());
     const QString ini = IniText();
-    for (const char* line : {"level=3", "back=2", "tongue=0", "sound=1", "music=1", "max=0", "MainForm=200,", "hsa0=kept"})
+    for (const char* line :
+         {"level=3", "back=2", "tongue=0", "sound=1", "music=1", "max=0", "MainForm=200,", "hsa0=kept"})
         EXPECT_TRUE(ini.contains(QLatin1String(line))) << line << "\n" << ini.toStdString();
     EXPECT_EQ(ini.count("hsa0="), 1) << "the running game's score is not offered";
 }
@@ -456,7 +470,8 @@ TEST_F(Lifecycle, FirstStartAsksForTheLanguage) {
     Start(false);
     QTest::qWait(50);
     EXPECT_EQ(form->windowTitle(), "Zelvano - Anfänger");
-    EXPECT_EQ(form->ToolButton(TTool::GiveUp)->Hint(), "Du willst ein Spiel aufgeben, bevor Du begonnen hast?");
+    EXPECT_EQ(form->ToolButton(TTool::GiveUp)->Hint(),
+              "Du willst ein Spiel aufgeben, bevor Du begonnen hast?");
 }
 
 TEST_F(Lifecycle, TimerFlashesOffersOnlyBeforeTheEnd) {

@@ -19,20 +19,19 @@ struct Step {
 TEST_F(Play, AWholeGameWonFromDealToTheHighscoreList) {
     Start();
     // Stack 0 and 1 feed the game in order; the rest only waits to be collected.
-    SetTable("r1 g1 b1 v1",
-             {{"r11", "r5", "g5", "g2", "v3", "r4", "r3", "r6", "r9", "r12"},
-              {"g3", "g7", "g8", "g9", "g10", "b7", "b8", "b10", "b11", "v7"},
-              {"v8", "v10", "v11", "r2", "r7", "r8", "r10", "r13", "g4", "g6"},
-              {"g11", "g12", "g13", "b2", "b3", "b4", "b5", "b6", "b9", "b12"},
-              {"b13", "v2", "v4", "v5", "v6", "v9", "v12", "v13", "J", "J"}});
+    SetTable("r1 g1 b1 v1", {{"r11", "r5", "g5", "g2", "v3", "r4", "r3", "r6", "r9", "r12"},
+                             {"g3", "g7", "g8", "g9", "g10", "b7", "b8", "b10", "b11", "v7"},
+                             {"v8", "v10", "v11", "r2", "r7", "r8", "r10", "r13", "g4", "g6"},
+                             {"g11", "g12", "g13", "b2", "b3", "b4", "b5", "b6", "b9", "b12"},
+                             {"b13", "v2", "v4", "v5", "v6", "v9", "v12", "v13", "J", "J"}});
     const Step plan[] = {
-        {-1, -1, 8},                                                    // r1 g1 b1 v1: four equal values
-        {0, 0, 16}, {0, 0, 6}, {0, 1, 7}, {0, 1, 5}, {0, 3, 15}, {0, 0, 13},
-        {0, 0, 0},  {0, 1, 0}, {0, 2, 0}, {0, 3, 1},                    // r3 r6 r9 r12: only red
-        {1, 0, 14},                                                     // g3 r6 r9 r12: multiples of 3
-        {1, 0, 0},  {1, 1, 0}, {1, 2, 0}, {1, 3, 2},                    // g7 g8 g9 g10
-        {1, 0, 0},  {1, 1, 0}, {1, 2, 0}, {1, 3, 3},                    // b7 b8 b10 b11
-        {1, 0, 0},  {2, 1, 0}, {2, 2, 0}, {2, 3, 4},                    // v7 v8 v10 v11
+        {-1, -1, 8}, // r1 g1 b1 v1: four equal values
+        {0, 0, 16},  {0, 0, 6}, {0, 1, 7}, {0, 1, 5}, {0, 3, 15},
+        {0, 0, 13},  {0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 1}, // r3 r6 r9 r12: only red
+        {1, 0, 14},                                              // g3 r6 r9 r12: multiples of 3
+        {1, 0, 0},   {1, 1, 0}, {1, 2, 0}, {1, 3, 2},            // g7 g8 g9 g10
+        {1, 0, 0},   {1, 1, 0}, {1, 2, 0}, {1, 3, 3},            // b7 b8 b10 b11
+        {1, 0, 0},   {2, 1, 0}, {2, 2, 0}, {2, 3, 4},            // v7 v8 v10 v11
     };
     dialogs.Expect("TOKDialog", Press("YesBtn", 2));
     dialogs.Expect("THighscoreDlg", [](QDialog* d) {
@@ -73,7 +72,8 @@ TEST_F(Play, AWholeGameLostWhenTheStacksRunOut) {
     // Every card onto the row, never a claim: the joker rule decides where it may go.
     while (form->Game().GameState != gsLost) {
         int s = 0;
-        while (form->Game().StackCount[s] == 0) ++s;
+        while (form->Game().StackCount[s] == 0)
+            ++s;
         DragToRow(s, form->Game().JokerPos >= 0 ? form->Game().JokerPos : 0);
     }
     EXPECT_EQ(form->Game().CardsInStacks(), 0);
@@ -96,7 +96,8 @@ TEST_F(Play, ClaimWithTheJokerPaysHalfAndWithdrawsTheOtherOffers) {
     // The pattern shows the claimed mark again after the flash.
     const QRect sq = form->Board.Layout.PatternRect(two);
     const int ps = form->Board.Layout.PatternSize;
-    EXPECT_EQ(CanvasRegion(sq.adjusted(1, 1, -1, -1)), form->Board.PatternPictures.copy(1, 1, ps - 2, ps - 2));
+    EXPECT_EQ(CanvasRegion(sq.adjusted(1, 1, -1, -1)),
+              form->Board.PatternPictures.copy(1, 1, ps - 2, ps - 2));
     ClickPattern(three); // withdrawn: nothing to claim until the next drop
     EXPECT_EQ(form->Game().Score, 17);
 }
@@ -114,7 +115,9 @@ TEST_F(Play, WonWithSevenCardsLeftCollectsThemInStackOrder) {
     QList<int> counts; // stacks 0, 2 and 4 as each COLLECT sounds
     form->OnSound = [&](const QString& n) {
         sounds << n;
-        if (n == "COLLECT") counts << form->Game().StackCount[0] * 100 + form->Game().StackCount[2] * 10 + form->Game().StackCount[4];
+        if (n == "COLLECT")
+            counts << form->Game().StackCount[0] * 100 + form->Game().StackCount[2] * 10 +
+                          form->Game().StackCount[4];
     };
     ClickPattern(last); // three 4s and the joker: 822 halved
     EXPECT_EQ(form->Game().Score, -200 + 411 + 147);

@@ -11,7 +11,7 @@
 namespace {
 
 class BoardFixture : public ::testing::Test {
-protected:
+  protected:
     BoardFixture() : board(canvas, game, random) {
         SetLevel(game, 1);
         GameRandom deal(3);
@@ -43,7 +43,8 @@ TEST_F(BoardFixture, CardIsFaceAndNumeralWithABlackFrame) {
     QImage want = board.CardFaces.copy(2 * cs, 0, cs, cs);
     BitBlt(want, 0, 0, cs, cs, board.ValueGlyphs, 0, 6 * cs, TRop::And);
     for (int y = 1; y < cs - 1; ++y)
-        for (int x = 1; x < cs - 1; ++x) ASSERT_EQ(target.pixel(x + 2, y + 2), want.pixel(x, y)) << x << "," << y;
+        for (int x = 1; x < cs - 1; ++x)
+            ASSERT_EQ(target.pixel(x + 2, y + 2), want.pixel(x, y)) << x << "," << y;
     for (int k = 0; k < cs; ++k) {
         EXPECT_EQ(target.pixel(2 + k, 2), qRgb(0, 0, 0));
         EXPECT_EQ(target.pixel(2 + k, 1 + cs), qRgb(0, 0, 0));
@@ -61,7 +62,8 @@ TEST_F(BoardFixture, CardIsFaceAndNumeralWithABlackFrame) {
     QImage untouched = NewBitmap(cs, cs);
     untouched.fill(qRgb(1, 2, 3));
     const QImage before = untouched;
-    for (CardCode bad : {64, 78, 80, -1}) board.DrawCard(untouched, 0, 0, bad);
+    for (CardCode bad : {64, 78, 80, -1})
+        board.DrawCard(untouched, 0, 0, bad);
     EXPECT_EQ(untouched, before);
 }
 
@@ -73,7 +75,8 @@ TEST_F(BoardFixture, LiftingAndDroppingMoveTheStripsByOneStep) {
     board.DrawStack(s, false); // top card lifted
     const QImage lifted10 = Region(area);
     // The lower cards stay where they were; the lifted card's top strip shows the background.
-    EXPECT_EQ(lifted10.copy(0, cs + st, cs, area.height() - cs - st), full10.copy(0, cs + st, cs, area.height() - cs - st));
+    EXPECT_EQ(lifted10.copy(0, cs + st, cs, area.height() - cs - st),
+              full10.copy(0, cs + st, cs, area.height() - cs - st));
     EXPECT_EQ(lifted10.copy(0, 0, cs, st), BackgroundRegion(QRect(area.x(), area.y(), cs, st)));
     EXPECT_EQ(changed.back(), area);
 
@@ -85,7 +88,8 @@ TEST_F(BoardFixture, LiftingAndDroppingMoveTheStripsByOneStep) {
     const QImage full9 = Region(area);
     const int cards9 = cs + 8 * st; // the top card and eight strips
     EXPECT_EQ(full9.copy(0, 0, cs, cards9), lifted10.copy(0, st, cs, cards9));
-    EXPECT_EQ(full9.copy(0, cards9, cs, 2 * st), BackgroundRegion(QRect(area.x(), area.y() + cards9, cs, 2 * st)));
+    EXPECT_EQ(full9.copy(0, cards9, cs, 2 * st),
+              BackgroundRegion(QRect(area.x(), area.y() + cards9, cs, 2 * st)));
 }
 
 TEST_F(BoardFixture, ShortStacks) {
@@ -144,11 +148,13 @@ TEST_F(BoardFixture, PausedBoardShowsOnlyTheBackground) {
 TEST_F(BoardFixture, OfferedPatternsGlitterOpenOnesStayFramedBlack) {
     game.PatternState[3] = TPatternState::Offered;
     game.PatternState[4] = TPatternState::Claimed;
-    for (int i : {3, 4, 5}) board.DrawPattern(i);
+    for (int i : {3, 4, 5})
+        board.DrawPattern(i);
     const QRect offered = board.Layout.PatternRect(3), open = board.Layout.PatternRect(5);
     const QImage openBefore = Region(open.adjusted(-1, -1, 1, 1));
     board.FlashFrames();
-    for (QPoint p : {offered.topLeft(), offered.topLeft() - QPoint(1, 1), offered.bottomRight() + QPoint(1, 1)}) {
+    for (QPoint p :
+         {offered.topLeft(), offered.topLeft() - QPoint(1, 1), offered.bottomRight() + QPoint(1, 1)}) {
         const QRgb c = canvas.Image.pixel(p);
         EXPECT_GE(qRed(c), 128);
         EXPECT_GE(qGreen(c), 128);
@@ -193,7 +199,8 @@ TEST_F(BoardFixture, EveryBackgroundColourChangesBandBoardAndPanels) {
     for (int index = 0; index < BackgroundCount; ++index) {
         board.BackgroundIndex = index;
         ASSERT_TRUE(board.LayoutBoard(700, 500));
-        for (QPoint p : {band, field, panel}) seen.push_back(board.BoardBackground.pixel(p));
+        for (QPoint p : {band, field, panel})
+            seen.push_back(board.BoardBackground.pixel(p));
     }
     for (size_t a = 0; a < seen.size(); a += 3)
         for (size_t b = a + 3; b < seen.size(); b += 3) {
@@ -208,17 +215,23 @@ TEST_F(BoardFixture, TexturesAreTiledFromTheTopLeftCornerDarkerInTheBandAndPanel
     ASSERT_TRUE(board.LayoutBoard(1001, 707));
     const QImage& t = board.BackTexture;
     const int tw = t.width() / 2, th = t.height() / 5;
-    auto tiled = [&](QPoint p, bool darker) { return t.pixel((darker ? tw : 0) + p.x() % tw, 3 * th + p.y() % th); };
+    auto tiled = [&](QPoint p, bool darker) {
+        return t.pixel((darker ? tw : 0) + p.x() % tw, 3 * th + p.y() % th);
+    };
     const QRect pp = board.Layout.PatternPanel(), rp = board.Layout.RowPanel();
     for (QPoint p : {QPoint(0, 0), QPoint(999, 57), QPoint(tw, 20), QPoint(2 * tw + 5, 30)})
         EXPECT_EQ(board.BoardBackground.pixel(p), tiled(p, true)) << p.x() << "," << p.y();
-    for (QPoint p : {pp.topLeft() + QPoint(1, 1), pp.bottomRight() - QPoint(1, 1), rp.center(), rp.bottomRight() - QPoint(1, 1)})
+    for (QPoint p : {pp.topLeft() + QPoint(1, 1), pp.bottomRight() - QPoint(1, 1), rp.center(),
+                     rp.bottomRight() - QPoint(1, 1)})
         EXPECT_EQ(board.BoardBackground.pixel(p), tiled(p, true)) << p.x() << "," << p.y();
-    for (QPoint p : {QPoint(20, 70), QPoint(990, 690), QPoint(tw * 3 - 1, th * 4 - 1), QPoint(rp.x() - 8, rp.y())})
+    for (QPoint p :
+         {QPoint(20, 70), QPoint(990, 690), QPoint(tw * 3 - 1, th * 4 - 1), QPoint(rp.x() - 8, rp.y())})
         EXPECT_EQ(board.BoardBackground.pixel(p), tiled(p, false)) << p.x() << "," << p.y();
     // The frames: black at 0, 2..4 and 6 pixels inside the board's edge, texture between.
-    for (int d : {0, 2, 3, 4, 6}) EXPECT_EQ(board.BoardBackground.pixel(500, 706 - d), qRgb(0, 0, 0)) << d;
-    for (int d : {1, 5}) EXPECT_EQ(board.BoardBackground.pixel(500, 706 - d), tiled(QPoint(500, 706 - d), false)) << d;
+    for (int d : {0, 2, 3, 4, 6})
+        EXPECT_EQ(board.BoardBackground.pixel(500, 706 - d), qRgb(0, 0, 0)) << d;
+    for (int d : {1, 5})
+        EXPECT_EQ(board.BoardBackground.pixel(500, 706 - d), tiled(QPoint(500, 706 - d), false)) << d;
 }
 
 TEST(BoardFallback, WithoutATextureTheBoardIsStillDrawn) {
@@ -233,7 +246,6 @@ TEST(BoardFallback, WithoutATextureTheBoardIsStillDrawn) {
     EXPECT_NE(board.BoardBackground.pixel(300, 300), qRgb(0, 0, 0));
     EXPECT_NE(board.BoardBackground.pixel(300, 10), board.BoardBackground.pixel(300, 300)); // a darker band
 }
-
 
 // On a scaled screen the layout stays in the paint box's pixels and everything drawn is made
 // at the screen's resolution: sharp, not the scale-1 board blown up.
@@ -266,7 +278,8 @@ TEST_P(ScaledBoard, DrawsAtDeviceResolution) {
     board.DrawCard(card, 0, 0, game.Row[1]);
     EXPECT_EQ(canvas.Image.copy(qRound(row.x() * ratio), qRound(row.y() * ratio), cs, cs), card);
     const int frame = qRound(ratio);
-    for (int d = 0; d < frame; ++d) EXPECT_EQ(card.pixel(cs / 2, d), qRgb(0, 0, 0)) << d;
+    for (int d = 0; d < frame; ++d)
+        EXPECT_EQ(card.pixel(cs / 2, d), qRgb(0, 0, 0)) << d;
     EXPECT_NE(card.pixel(cs / 2, frame), qRgb(0, 0, 0));
 
     // Rendered, not scaled: at scale 2 a board blown up from scale 1 would consist of 2 x 2
@@ -276,7 +289,8 @@ TEST_P(ScaledBoard, DrawsAtDeviceResolution) {
         for (int y = 0; y + 1 < cs; y += 2)
             for (int x = 0; x + 1 < cs; x += 2, ++blocks) {
                 const QRgb p = card.pixel(x, y);
-                if (card.pixel(x + 1, y) != p || card.pixel(x, y + 1) != p || card.pixel(x + 1, y + 1) != p) ++mixed;
+                if (card.pixel(x + 1, y) != p || card.pixel(x, y + 1) != p || card.pixel(x + 1, y + 1) != p)
+                    ++mixed;
             }
         EXPECT_GT(mixed, blocks / 10);
     }

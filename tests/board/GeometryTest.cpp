@@ -28,7 +28,8 @@ TEST(Geometry, BoardAreaAtSeveralSizes) {
     const SizeCase cases[] = {
         {700, 500, 645, 27, 65, 97, 31, 12},   // wider than 3:2: the height decides
         {1024, 700, 945, 39, 65, 142, 45, 17}, // 1014 / 630 > 1.5
-        {800, 800, 790, 5, 166, 119, 38, 14},  // taller (118.5 as a float is a hair above): centred vertically below the band
+        {800, 800, 790, 5, 166, 119, 38,
+         14}, // taller (118.5 as a float is a hair above): centred vertically below the band
     };
     for (const SizeCase& c : cases) {
         const BoardLayout l = Layout(c.bw, c.bh, 12);
@@ -44,9 +45,11 @@ TEST(Geometry, BoardAreaAtSeveralSizes) {
 TEST(Geometry, ElementsAt700x500) {
     const BoardLayout l = Layout(700, 500, 12);
     const int rowX[] = {137, 246, 356, 466};
-    for (int j = 0; j < 4; ++j) EXPECT_EQ(l.RowRect(j), QRect(rowX[j], 149, 97, 97)) << j;
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(l.RowRect(j), QRect(rowX[j], 149, 97, 97)) << j;
     const int stackX[] = {82, 191, 301, 411, 520};
-    for (int s = 0; s < 5; ++s) EXPECT_EQ(l.StackTopRect(s), QRect(stackX[s], 271, 97, 97)) << s;
+    for (int s = 0; s < 5; ++s)
+        EXPECT_EQ(l.StackTopRect(s), QRect(stackX[s], 271, 97, 97)) << s;
     EXPECT_EQ(l.ScoreField().x(), 300);
     EXPECT_EQ(l.PatternRect(1), QRect(146, 84, 31, 31));
     EXPECT_EQ(l.PatternRect(2).x(), 180);

@@ -22,7 +22,8 @@ TEST(Raster, DrawingLeavesACopyAlone) {
     EXPECT_EQ(dst.pixel(1, 1), qRgb(1, 2, 3));
     EXPECT_EQ(dst.pixel(0, 0), qRgb(1, 2, 3));
     EXPECT_EQ(dst.pixel(3, 3), qRgb(255, 255, 255));
-    for (const QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(3, 3)}) EXPECT_EQ(kept.pixel(p), qRgb(9, 9, 9));
+    for (const QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(3, 3)})
+        EXPECT_EQ(kept.pixel(p), qRgb(9, 9, 9));
     // Within one picture, the overlapping block is read before it is written.
     BitBlt(dst, 0, 0, 3, 3, dst, 1, 1);
     EXPECT_EQ(dst.pixel(0, 0), qRgb(1, 2, 3));
@@ -39,8 +40,10 @@ TEST(Raster, RectangleOutlinesWithPenWidths) {
 
     QImage wide = Filled(12, 12, qRgb(255, 255, 255));
     FrameRect(wide, 3, 3, 9, 9, Qt::black, 3); // centred on the one-pixel outline
-    for (int x : {2, 3, 4}) EXPECT_EQ(wide.pixel(x, 6), qRgb(0, 0, 0)) << x;
-    for (int x : {7, 8, 9}) EXPECT_EQ(wide.pixel(x, 6), qRgb(0, 0, 0)) << x;
+    for (int x : {2, 3, 4})
+        EXPECT_EQ(wide.pixel(x, 6), qRgb(0, 0, 0)) << x;
+    for (int x : {7, 8, 9})
+        EXPECT_EQ(wide.pixel(x, 6), qRgb(0, 0, 0)) << x;
     EXPECT_EQ(wide.pixel(1, 6), qRgb(255, 255, 255));
     EXPECT_EQ(wide.pixel(5, 6), qRgb(255, 255, 255));
     EXPECT_EQ(wide.pixel(10, 6), qRgb(255, 255, 255));

@@ -9,12 +9,13 @@
 namespace {
 
 class SpriteFixture : public ::testing::Test {
-protected:
+  protected:
     SpriteFixture() {
         canvas.Image = NewBitmap(200, 150);
         // Every pixel different, so a misplaced copy cannot go unnoticed.
         for (int y = 0; y < 150; ++y)
-            for (int x = 0; x < 200; ++x) canvas.Image.setPixel(x, y, qRgb(x, y, (x * 7 + y * 13) & 0xFF));
+            for (int x = 0; x < 200; ++x)
+                canvas.Image.setPixel(x, y, qRgb(x, y, (x * 7 + y * 13) & 0xFF));
         picture = NewBitmap(20, 20);
         picture.fill(qRgb(255, 0, 255));
         canvas.OnChanged = [this](const QRect& r) { changed.push_back(r); };

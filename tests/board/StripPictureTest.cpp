@@ -12,7 +12,9 @@ QByteArray Resource(const char* path) {
 }
 
 // The same picture with its cell groups taken out: it can only be drawn as a whole.
-QByteArray Ungrouped(QByteArray svg) { return svg.replace("<g>", "").replace("</g>", ""); }
+QByteArray Ungrouped(QByteArray svg) {
+    return svg.replace("<g>", "").replace("</g>", "");
+}
 
 } // namespace
 
@@ -25,8 +27,9 @@ TEST(StripPicture, CellByCellMatchesTheWholePicture) {
         int cells;
         Qt::Orientation orientation;
     };
-    for (const Case& c : {Case{":/board/cards.svg", 5, Qt::Horizontal}, Case{":/board/glyphs.svg", 13, Qt::Vertical},
-                          Case{":/board/patterns.svg", 21, Qt::Horizontal}}) {
+    for (const Case& c :
+         {Case{":/board/cards.svg", 5, Qt::Horizontal}, Case{":/board/glyphs.svg", 13, Qt::Vertical},
+          Case{":/board/patterns.svg", 21, Qt::Horizontal}}) {
         const QByteArray svg = Resource(c.path);
         ASSERT_FALSE(svg.isEmpty()) << c.path;
         TStripPicture split(c.cells, c.orientation), whole(c.cells, c.orientation);
@@ -35,7 +38,8 @@ TEST(StripPicture, CellByCellMatchesTheWholePicture) {
         EXPECT_TRUE(split.CellByCell()) << c.path;
         EXPECT_FALSE(whole.CellByCell()) << c.path;
         for (int size : {17, 64, 131, 300})
-            EXPECT_EQ(split.Render(size, qRgb(1, 2, 3)), whole.Render(size, qRgb(1, 2, 3))) << c.path << " at " << size;
+            EXPECT_EQ(split.Render(size, qRgb(1, 2, 3)), whole.Render(size, qRgb(1, 2, 3)))
+                << c.path << " at " << size;
         // Documents let go of are read again from their text for the next size, to the same pixels.
         const QImage before = split.Render(90, qRgb(1, 2, 3));
         const QImage beforeWhole = whole.Render(90, qRgb(1, 2, 3));
@@ -49,10 +53,11 @@ TEST(StripPicture, CellByCellMatchesTheWholePicture) {
 // A picture whose groups do not match its cells, or that is no picture, is handled whole or not
 // at all; nothing is half split.
 TEST(StripPicture, OddDocuments) {
-    const QByteArray twoGroups = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 100\">"
-                                 "<g><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/></g>"
-                                 "<g><rect x=\"100\" y=\"0\" width=\"100\" height=\"100\" fill=\"#00ff00\"/></g>"
-                                 "<rect x=\"200\" y=\"0\" width=\"100\" height=\"100\" fill=\"#0000ff\"/></svg>";
+    const QByteArray twoGroups =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 100\">"
+        "<g><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/></g>"
+        "<g><rect x=\"100\" y=\"0\" width=\"100\" height=\"100\" fill=\"#00ff00\"/></g>"
+        "<rect x=\"200\" y=\"0\" width=\"100\" height=\"100\" fill=\"#0000ff\"/></svg>";
     TStripPicture three(3, Qt::Horizontal);
     ASSERT_TRUE(three.Load(twoGroups));
     EXPECT_FALSE(three.CellByCell());
@@ -70,9 +75,10 @@ TEST(StripPicture, OddDocuments) {
     // The second cell's group reaches into the first: the first cell still shows it, drawn
     // over its own picture as the whole document draws it.
     TStripPicture reaching(2, Qt::Horizontal);
-    ASSERT_TRUE(reaching.Load(QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 100\">"
-                              "<g><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/></g>"
-                              "<g><rect x=\"50\" y=\"0\" width=\"150\" height=\"100\" fill=\"#00ff00\"/></g></svg>")));
+    ASSERT_TRUE(reaching.Load(
+        QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 100\">"
+                   "<g><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/></g>"
+                   "<g><rect x=\"50\" y=\"0\" width=\"150\" height=\"100\" fill=\"#00ff00\"/></g></svg>")));
     EXPECT_TRUE(reaching.CellByCell());
     const QImage overlapped = reaching.Render(10, qRgb(0, 0, 0));
     EXPECT_EQ(overlapped.pixel(2, 5), qRgb(255, 0, 0));

@@ -44,7 +44,7 @@ class DecorHiDpiTest : public QObject {
         return pm.toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QWidget probe;
         ratio = probe.devicePixelRatioF();
@@ -74,13 +74,13 @@ private slots:
             const QImage shown = Shown(*w);
             QCOMPARE(shown.size(), QSize(qRound(60 * ratio), qRound(40 * ratio)));
             // Inside the panel's bevels and border (7 window pixels), the face only.
-            const int from = qCeil(8 * ratio), toX = shown.width() - from - tw, toY = shown.height() - from - th;
+            const int from = qCeil(8 * ratio), toX = shown.width() - from - tw,
+                      toY = shown.height() - from - th;
             for (int y = from; y < toY; ++y)
                 for (int x = from; x < toX; ++x) {
                     QCOMPARE(shown.pixel(x + tw, y), shown.pixel(x, y));
                     QCOMPARE(shown.pixel(x, y + th), shown.pixel(x, y));
-                    if (ratio == 2)
-                        QCOMPARE(shown.pixel(x, y), twin.pixel(x % 16, y % 12));
+                    if (ratio == 2) QCOMPARE(shown.pixel(x, y), twin.pixel(x % 16, y % 12));
                 }
             // More detail than the small texture has: the twin, not the texture blown up.
             QSet<QRgb> colours;
@@ -110,10 +110,13 @@ private slots:
             for (int x = 0; x < qRound(50 * ratio); ++x) {
                 const QRgb p = shown.pixel(x, y);
                 if (ratio == 2)
-                    QCOMPARE(p, (twin.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? qRgb(0, 90, 0) : twin.pixel(x, y));
+                    QCOMPARE(p,
+                             (twin.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? qRgb(0, 90, 0) : twin.pixel(x, y));
                 const bool ground = p == qRgb(0, 90, 0);
-                const bool blue = qAbs(qRed(p) - 40) <= 2 && qAbs(qGreen(p) - 40) <= 2 && qAbs(qBlue(p) - 200) <= 2;
-                QVERIFY2(ground || blue, qPrintable(QString("pixel at %1,%2 is neither ground nor twin").arg(x).arg(y)));
+                const bool blue =
+                    qAbs(qRed(p) - 40) <= 2 && qAbs(qGreen(p) - 40) <= 2 && qAbs(qBlue(p) - 200) <= 2;
+                QVERIFY2(ground || blue,
+                         qPrintable(QString("pixel at %1,%2 is neither ground nor twin").arg(x).arg(y)));
                 face += blue;
             }
         const double area = 3.14159 * 0.4 * 0.4 * 50 * 50 * ratio * ratio;
@@ -132,8 +135,7 @@ private slots:
         int mixed = 0, dark = 0;
         for (int y = 0; y < balloon.height(); ++y)
             for (int x = 0; x < balloon.width(); ++x) {
-                if (!mask.contains(QPoint(x, y)))
-                    continue;
+                if (!mask.contains(QPoint(x, y))) continue;
                 const QPoint d(int(x * ratio), int(y * ratio));
                 const QRgb p = shown.pixel(d);
                 dark += qGray(p) < 128;

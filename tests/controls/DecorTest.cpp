@@ -27,8 +27,7 @@ QRect InkBox(const QImage& img, QRgb background) {
     QRect box;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) | 0xFF000000) != (background | 0xFF000000))
-                box |= QRect(x, y, 1, 1);
+            if ((img.pixel(x, y) | 0xFF000000) != (background | 0xFF000000)) box |= QRect(x, y, 1, 1);
     return box;
 }
 
@@ -40,7 +39,9 @@ int CountColour(const QImage& img, QRgb colour) {
     return n;
 }
 
-bool BalloonShown() { return CurrentHintBalloon() && CurrentHintBalloon()->isVisible(); }
+bool BalloonShown() {
+    return CurrentHintBalloon() && CurrentHintBalloon()->isVisible();
+}
 
 void AskForTip(QWidget* w, QPoint local) {
     QHelpEvent e(QEvent::ToolTip, local, w->mapToGlobal(local));
@@ -52,7 +53,7 @@ void AskForTip(QWidget* w, QPoint local) {
 class DecorTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { InstallHintBalloons(*qApp); }
 
     void bevelPanelEdgeAndFace() {

@@ -33,11 +33,11 @@ QImage Picture(QSize size, QRgb face, QRgb key = qRgb(255, 255, 255)) {
 
 // Paints a pattern that differs at every pixel near the button and notes the presses it gets.
 class Backdrop : public QWidget {
-public:
+  public:
     static QRgb At(int x, int y) { return qRgb((x * 7) & 255, (y * 11) & 255, ((x + y) * 3) & 255); }
     QList<QPoint> presses;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QImage img(size(), QImage::Format_RGB32);
         for (int y = 0; y < height(); ++y)
@@ -69,7 +69,7 @@ class JetButtonTest : public QObject {
         QTest::mouseMove(win(), At(inButton));
     }
 
-private slots:
+  private slots:
     void init() {
         host = new Backdrop;
         host->resize(150, 150);
@@ -90,7 +90,8 @@ private slots:
         const QImage bare = host->grab().toImage();
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 50; ++x)
-                QCOMPARE(bare.pixel(At({x, y})) | 0xFF000000, Backdrop::At(ButtonPos.x() + x, ButtonPos.y() + y));
+                QCOMPARE(bare.pixel(At({x, y})) | 0xFF000000,
+                         Backdrop::At(ButtonPos.x() + x, ButtonPos.y() + y));
 
         button->SetCaption("Go");
         const QImage captioned = host->grab().toImage();
@@ -149,8 +150,7 @@ private slots:
         question.setGeometry(host->geometry().translated(0, 200));
         bool ask = true;
         connect(button, &TJetButton::OnMouseDown, &question, [&] {
-            if (!std::exchange(ask, false))
-                return;
+            if (!std::exchange(ask, false)) return;
             QTimer::singleShot(0, &question, [&] {
                 QTest::mouseRelease(question.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
                 question.reject();
@@ -184,7 +184,8 @@ private slots:
         QVERIFY(button->Hovering());
         host->hide();
         QVERIFY(!button->Hovering());
-        QCursor::setPos(pointerOnButton ? host->mapToGlobal(At(Opaque)) : host->mapToGlobal(QPoint(140, 140)));
+        QCursor::setPos(pointerOnButton ? host->mapToGlobal(At(Opaque))
+                                        : host->mapToGlobal(QPoint(140, 140)));
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
         QCOMPARE(button->Hovering(), pointerOnButton);
@@ -242,8 +243,7 @@ private slots:
         QFETCH(QRgb, shown);
         button->SetBitmapUp(Picture({50, 50}, UpFace));
         button->SetBitmapOver(Picture({50, 50}, OverFace));
-        if (hasDisabledPicture)
-            button->SetBitmapDisabled(Picture({50, 50}, DisabledFace));
+        if (hasDisabledPicture) button->SetBitmapDisabled(Picture({50, 50}, DisabledFace));
         button->SetEnabled(false);
         QSignalSpy clicked(button, &TJetButton::OnClick);
         QSignalSpy downs(button, &TJetButton::OnMouseDown);
@@ -342,8 +342,7 @@ private slots:
         over.setPixel(20, 5, qRgb(255, 255, 255)); // white is opaque in this picture
         button->SetBitmapUp(up);
         button->SetBitmapOver(over);
-        if (hover)
-            MoveTo(Opaque);
+        if (hover) MoveTo(Opaque);
         const QImage& picture = hover ? over : up;
 
         // The composition done literally with raster operations on the known background.
@@ -358,7 +357,8 @@ private slots:
         QImage mask(50, 50, QImage::Format_RGB32);
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 50; ++x)
-                mask.setPixel(x, y, (image.pixel(x, y) & 0xFFFFFF) == (key & 0xFFFFFF) ? 0xFFFFFFFF : 0xFF000000);
+                mask.setPixel(x, y,
+                              (image.pixel(x, y) & 0xFFFFFF) == (key & 0xFFFFFF) ? 0xFFFFFFFF : 0xFF000000);
         {
             QPainter p(&background);
             p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -421,7 +421,8 @@ private slots:
         for (int y = 0; y < device.height(); ++y)
             for (int x = 0; x < device.width(); ++x) {
                 const QRgb p = device.pixel(x, y);
-                QVERIFY2(qAlpha(p) == 0 || qAlpha(p) == 255, qPrintable(QString("half clear at %1,%2").arg(x).arg(y)));
+                QVERIFY2(qAlpha(p) == 0 || qAlpha(p) == 255,
+                         qPrintable(QString("half clear at %1,%2").arg(x).arg(y)));
                 if (qAlpha(p) == 255) {
                     ++opaque;
                     // Only the face colour and what antialiasing mixed into it, never near-white.

@@ -5,8 +5,8 @@
 #include "controls/jetButton.h"
 #include "dialogs/YesNoDlg.h"
 #include "dialogs/okDlg.h"
-#include "texts/Language.h"
 #include "tests/dialogs/ModalScript.h"
+#include "texts/Language.h"
 
 #include <QLabel>
 #include <QTest>
@@ -19,7 +19,9 @@ struct Line {
     int pixels;
 };
 
-Line Shown(const TDecorLabel* label) { return {label->Text(), label->y(), label->font().pixelSize()}; }
+Line Shown(const TDecorLabel* label) {
+    return {label->Text(), label->y(), label->font().pixelSize()};
+}
 
 } // namespace
 
@@ -39,8 +41,7 @@ class MessageDialogTest : public QObject {
         WhileOpen(
             dialog,
             [&] {
-                if (whileOpen)
-                    whileOpen();
+                if (whileOpen) whileOpen();
                 ClickOn(button);
             },
             [&] {
@@ -64,7 +65,7 @@ class MessageDialogTest : public QObject {
         QVERIFY(label->font().bold());
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         main = new QWidget;
         main->setGeometry(100, 80, 600, 400);
@@ -88,28 +89,45 @@ private slots:
         QTest::addColumn<Line>("second");
         const Line noneFirst{"", 20, 16}, noneSecond{"", 40, 16};
         // 12 pt is 16 px and 16 pt is 21 px at 96 dpi.
-        QTest::newRow("exit de") << true << 1 << 1 << Line{"Willst Du das Spiel", 20, 16} << Line{"wirklich beenden?", 40, 16};
-        QTest::newRow("exit en") << true << 0 << 1 << Line{"Do you really want to", 20, 16} << Line{"exit the game?", 40, 16};
-        QTest::newRow("give up de") << true << 1 << 2 << Line{"Willst Du die Partie", 20, 16} << Line{"wirklich aufgeben?", 40, 16};
-        QTest::newRow("give up en") << true << 0 << 2 << Line{"Do you really want to", 20, 16} << Line{"give up then game?", 40, 16};
-        QTest::newRow("give up, not chosen") << true << -1 << 2 << Line{"Do you really want to", 20, 16} << Line{"give up then game?", 40, 16};
-        QTest::newRow("exit, language 5") << true << 5 << 1 << Line{"Do you really want to", 20, 16} << Line{"exit the game?", 40, 16};
+        QTest::newRow("exit de") << true << 1 << 1 << Line{"Willst Du das Spiel", 20, 16}
+                                 << Line{"wirklich beenden?", 40, 16};
+        QTest::newRow("exit en") << true << 0 << 1 << Line{"Do you really want to", 20, 16}
+                                 << Line{"exit the game?", 40, 16};
+        QTest::newRow("give up de") << true << 1 << 2 << Line{"Willst Du die Partie", 20, 16}
+                                    << Line{"wirklich aufgeben?", 40, 16};
+        QTest::newRow("give up en") << true << 0 << 2 << Line{"Do you really want to", 20, 16}
+                                    << Line{"give up then game?", 40, 16};
+        QTest::newRow("give up, not chosen")
+            << true << -1 << 2 << Line{"Do you really want to", 20, 16} << Line{"give up then game?", 40, 16};
+        QTest::newRow("exit, language 5")
+            << true << 5 << 1 << Line{"Do you really want to", 20, 16} << Line{"exit the game?", 40, 16};
         QTest::newRow("question 0") << true << 1 << 0 << noneFirst << noneSecond;
-        QTest::newRow("reset de") << true << 1 << 3 << Line{"Willst Du die Statistik", 20, 16} << Line{"wirklich löschen?", 40, 16};
-        QTest::newRow("reset en") << true << 0 << 3 << Line{"Do you really want to", 20, 16} << Line{"reset the statistics?", 40, 16};
+        QTest::newRow("reset de") << true << 1 << 3 << Line{"Willst Du die Statistik", 20, 16}
+                                  << Line{"wirklich löschen?", 40, 16};
+        QTest::newRow("reset en") << true << 0 << 3 << Line{"Do you really want to", 20, 16}
+                                  << Line{"reset the statistics?", 40, 16};
         QTest::newRow("question 4") << true << 0 << 4 << noneFirst << noneSecond;
         QTest::newRow("question -1") << true << 1 << -1 << noneFirst << noneSecond;
-        QTest::newRow("joker de") << false << 1 << 1 << Line{"Du musst die nächste Karte", 20, 16} << Line{"auf den Joker legen!", 40, 16};
-        QTest::newRow("joker en") << false << 0 << 1 << Line{"You must put the next", 20, 16} << Line{"card on the joker!", 40, 16};
-        QTest::newRow("won de") << false << 1 << 2 << Line{"Hurra,", 18, 21} << Line{"du hast es geschafft!", 44, 16};
+        QTest::newRow("joker de") << false << 1 << 1 << Line{"Du musst die nächste Karte", 20, 16}
+                                  << Line{"auf den Joker legen!", 40, 16};
+        QTest::newRow("joker en") << false << 0 << 1 << Line{"You must put the next", 20, 16}
+                                  << Line{"card on the joker!", 40, 16};
+        QTest::newRow("won de") << false << 1 << 2 << Line{"Hurra,", 18, 21}
+                                << Line{"du hast es geschafft!", 44, 16};
         QTest::newRow("won en") << false << 0 << 2 << Line{"Hurrah,", 18, 21} << Line{"you made it!", 44, 16};
-        QTest::newRow("won, not chosen") << false << -1 << 2 << Line{"Hurrah,", 18, 21} << Line{"you made it!", 44, 16};
-        QTest::newRow("lost de") << false << 1 << 3 << Line{"Das ist sich leider", 20, 16} << Line{"nicht ausgegangen.", 40, 16};
-        QTest::newRow("lost en") << false << 0 << 3 << Line{"Sorry", 18, 21} << Line{"but this wasn't enough.", 44, 16};
-        QTest::newRow("lost, language 5") << false << 5 << 3 << Line{"Sorry", 18, 21} << Line{"but this wasn't enough.", 44, 16};
+        QTest::newRow("won, not chosen")
+            << false << -1 << 2 << Line{"Hurrah,", 18, 21} << Line{"you made it!", 44, 16};
+        QTest::newRow("lost de") << false << 1 << 3 << Line{"Das ist sich leider", 20, 16}
+                                 << Line{"nicht ausgegangen.", 40, 16};
+        QTest::newRow("lost en") << false << 0 << 3 << Line{"Sorry", 18, 21}
+                                 << Line{"but this wasn't enough.", 44, 16};
+        QTest::newRow("lost, language 5")
+            << false << 5 << 3 << Line{"Sorry", 18, 21} << Line{"but this wasn't enough.", 44, 16};
         QTest::newRow("notice 0") << false << 1 << 0 << noneFirst << noneSecond;
-        QTest::newRow("taken back de") << false << 1 << 4 << Line{"Zug zurückgenommen:", 20, 16} << Line{"kein Eintrag in die Bestenliste.", 40, 16};
-        QTest::newRow("taken back en") << false << 0 << 4 << Line{"Move taken back:", 20, 16} << Line{"no highscore entry for this game.", 40, 16};
+        QTest::newRow("taken back de") << false << 1 << 4 << Line{"Zug zurückgenommen:", 20, 16}
+                                       << Line{"kein Eintrag in die Bestenliste.", 40, 16};
+        QTest::newRow("taken back en") << false << 0 << 4 << Line{"Move taken back:", 20, 16}
+                                       << Line{"no highscore entry for this game.", 40, 16};
         QTest::newRow("notice 5") << false << 0 << 5 << noneFirst << noneSecond;
         QTest::newRow("notice -1") << false << 1 << -1 << noneFirst << noneSecond;
     }
@@ -137,7 +155,8 @@ private slots:
     }
 
     void layout() {
-        for (TMessageDialog* dialog : {static_cast<TMessageDialog*>(yesNo), static_cast<TMessageDialog*>(ok)}) {
+        for (TMessageDialog* dialog :
+             {static_cast<TMessageDialog*>(yesNo), static_cast<TMessageDialog*>(ok)}) {
             QCOMPARE(dialog->size(), QSize(320, 160));
             QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
             QCOMPARE(dialog->p6->geometry(), QRect(11, 12, 298, 77));
@@ -152,10 +171,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
-        QTest::newRow("German") << 1 << "Ja" << "Nein";
-        QTest::newRow("English") << 0 << "Yes" << "No";
-        QTest::newRow("not chosen") << -1 << "Yes" << "No";
-        QTest::newRow("unexpected") << 5 << "Yes" << "No";
+        QTest::newRow("German") << 1 << "Ja"
+                                << "Nein";
+        QTest::newRow("English") << 0 << "Yes"
+                                 << "No";
+        QTest::newRow("not chosen") << -1 << "Yes"
+                                    << "No";
+        QTest::newRow("unexpected") << 5 << "Yes"
+                                    << "No";
     }
 
     // The hints follow the language at every showing; the OK button says "OK" in both.
@@ -197,12 +220,14 @@ private slots:
         WhileOpen(
             ok,
             [&] {
-                ok->SetNote(QStringLiteral("Mit Tipp gespielt: kein Eintrag in die Bestenliste.\n"
-                                           "Bestes gefundenes Ergebnis: 3421 Punkte; du: 35 Punkte, 35 nach der Uhr"));
+                ok->SetNote(QStringLiteral(
+                    "Mit Tipp gespielt: kein Eintrag in die Bestenliste.\n"
+                    "Bestes gefundenes Ergebnis: 3421 Punkte; du: 35 Punkte, 35 nach der Uhr"));
                 ok->OfferBestPlay(true);
                 QCoreApplication::processEvents();
                 noteWhole = ok->Note->heightForWidth(ok->Note->width()) <= ok->Note->height();
-                linkInside = ok->BestPlayLink->isVisible() && ok->rect().contains(ok->BestPlayLink->geometry()) &&
+                linkInside = ok->BestPlayLink->isVisible() &&
+                             ok->rect().contains(ok->BestPlayLink->geometry()) &&
                              ok->BestPlayLink->y() >= ok->Note->geometry().bottom() &&
                              ok->BestPlayLink->text().contains(QStringLiteral("Beste Partie zeigen (B)"));
                 QTest::keyClick(ok->windowHandle(), Qt::Key_B);
@@ -226,7 +251,8 @@ private slots:
     // Keys that are no answer press nothing, and a close request from outside is refused: the
     // window is still up and waits for an answer.
     void onlyButtonsAnswer() {
-        for (TMessageDialog* dialog : {static_cast<TMessageDialog*>(yesNo), static_cast<TMessageDialog*>(ok)}) {
+        for (TMessageDialog* dialog :
+             {static_cast<TMessageDialog*>(yesNo), static_cast<TMessageDialog*>(ok)}) {
             bool stillOpen = false;
             TJetButton* answer = dialog == yesNo ? yesNo->NoBtn : ok->YesBtn;
             const int result = Show(dialog, 1, answer, [&] {
@@ -255,7 +281,8 @@ private slots:
         QFETCH(QRect, mainBounds);
         QFETCH(QPoint, expected);
         PlaceMain(main, mainBounds);
-        for (TMessageDialog* dialog : {static_cast<TMessageDialog*>(yesNo), static_cast<TMessageDialog*>(ok)}) {
+        for (TMessageDialog* dialog :
+             {static_cast<TMessageDialog*>(yesNo), static_cast<TMessageDialog*>(ok)}) {
             QPoint shownAt;
             Show(dialog, 1, dialog->YesBtn, [&] { shownAt = dialog->pos(); });
             QCOMPARE(shownAt, expected);

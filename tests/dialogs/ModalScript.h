@@ -14,8 +14,7 @@ inline constexpr int WatchdogResult = 99;
 
 template <class Open> void WhileOpen(QDialog* dialog, std::function<void()> script, Open open) {
     QTimer::singleShot(0, dialog, [dialog, script] {
-        if (QTest::qWaitForWindowExposed(dialog))
-            script();
+        if (QTest::qWaitForWindowExposed(dialog)) script();
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

@@ -6,10 +6,10 @@
 #include "controls/jetButton.h"
 #include "dialogs/StatisticsDlg.h"
 #include "dialogs/YesNoDlg.h"
-#include "tests/support/ScopedValue.h"
-#include "texts/Language.h"
 #include "settings/StatisticsStore.h"
 #include "settings/ini.h"
+#include "tests/support/ScopedValue.h"
+#include "texts/Language.h"
 
 #include "tests/dialogs/ModalScript.h"
 #include <QFontMetrics>
@@ -35,17 +35,22 @@ class StatisticsDialogTest : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     }
-    QString Cell(TStatisticsDlg::Row row, int level) const { return view->figureLabels[row][level - 1]->Text(); }
+    QString Cell(TStatisticsDlg::Row row, int level) const {
+        return view->figureLabels[row][level - 1]->Text();
+    }
     // Opens the view, runs script inside it, closes it with its OK button.
     void Open(std::function<void()> script) {
-        WhileOpen(view, [&] {
-            script();
-            emit view->OKBtn->OnClick();
-        }, [&] { view->ShowModal(); });
+        WhileOpen(
+            view,
+            [&] {
+                script();
+                emit view->OKBtn->OnClick();
+            },
+            [&] { view->ShowModal(); });
         QVERIFY(view->result() != WatchdogResult);
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QAccessible::installFactory(ControlsAccessibleFactory); // as the game installs it
         main = new QWidget;
@@ -69,7 +74,8 @@ private slots:
                   "playedb=12\nwonb=5\nlostb=7\nbestb=1234\ntotalb=4321\nlastb=-20\nstreakb=2\nlongestb=3\n"
                   "ticksb=123456\n"
                   "playeda=4\nwona=banana\nlosta=4\nbesta=-8\ntotala=-30\nlasta=-8\nticksa=-5\n"
-                  "assistedb=3\nparb=5120\npardealb=4242\nparscoreb=2480\nparpointsb=2900\npara=999\npardeala=4242\n"
+                  "assistedb=3\nparb=5120\npardealb=4242\nparscoreb=2480\nparpointsb=2900\npara="
+                  "999\npardeala=4242\n"
                   "deal=4242\nlevel=2\n");
         const TScopedValue keepLanguage(Language);
         Language = 0;
@@ -78,11 +84,16 @@ private slots:
                 TStatisticsDlg::Row row;
                 const char *basic, *advanced, *master;
             } cells[] = {
-                {TStatisticsDlg::Played, "4", "12", "0"},     {TStatisticsDlg::Won, "0", "5", "0"},
-                {TStatisticsDlg::Lost, "4", "7", "0"},        {TStatisticsDlg::WinRate, "0 %", "42 %", "0 %"},
-                {TStatisticsDlg::Best, "-8", "1234", "-"},    {TStatisticsDlg::Average, "-8", "360", "-"},
-                {TStatisticsDlg::Last, "-8", "-20", "-"},     {TStatisticsDlg::Streak, "0", "2", "0"},
-                {TStatisticsDlg::Longest, "0", "3", "0"},     {TStatisticsDlg::Time, "0:00:00", "3:25:45", "0:00:00"},
+                {TStatisticsDlg::Played, "4", "12", "0"},
+                {TStatisticsDlg::Won, "0", "5", "0"},
+                {TStatisticsDlg::Lost, "4", "7", "0"},
+                {TStatisticsDlg::WinRate, "0 %", "42 %", "0 %"},
+                {TStatisticsDlg::Best, "-8", "1234", "-"},
+                {TStatisticsDlg::Average, "-8", "360", "-"},
+                {TStatisticsDlg::Last, "-8", "-20", "-"},
+                {TStatisticsDlg::Streak, "0", "2", "0"},
+                {TStatisticsDlg::Longest, "0", "3", "0"},
+                {TStatisticsDlg::Time, "0:00:00", "3:25:45", "0:00:00"},
                 {TStatisticsDlg::Assisted, "0", "3", "0"},
             };
             for (const auto& c : cells) {
@@ -95,7 +106,9 @@ private slots:
             QCOMPARE(view->dealLabel->Text(), QStringLiteral("Last game: deal 4242"));
             // The par of the last game's level, not of another level's game of the same deal.
             QVERIFY(view->parLabel->isVisible());
-            QCOMPARE(view->parLabel->Text(), QStringLiteral("best found for this deal: 5120 points; you: 2900 points, 2480 after the clock"));
+            QCOMPARE(view->parLabel->Text(),
+                     QStringLiteral(
+                         "best found for this deal: 5120 points; you: 2900 points, 2480 after the clock"));
             QCOMPARE(view->rowLabels[TStatisticsDlg::Assisted]->Text(), QStringLiteral("Played with hints"));
             QVERIFY(view->dealLabel->geometry().bottom() < view->parLabel->geometry().top());
             QVERIFY(view->parLabel->geometry().bottom() < view->parLabel->parentWidget()->height());
@@ -106,7 +119,9 @@ private slots:
             QCOMPARE(view->levelLabels[1]->Text(), QStringLiteral("Fortgeschrittene"));
             QCOMPARE(view->rowLabels[TStatisticsDlg::Longest]->Text(), QStringLiteral("Längste Serie"));
             QCOMPARE(view->dealLabel->Text(), QStringLiteral("Letztes Spiel: Nr. 4242"));
-            QCOMPARE(view->parLabel->Text(), QStringLiteral("Bestes gefundenes Ergebnis: 5120 Punkte; du: 2900 Punkte, 2480 nach der Uhr"));
+            QCOMPARE(view->parLabel->Text(),
+                     QStringLiteral(
+                         "Bestes gefundenes Ergebnis: 5120 Punkte; du: 2900 Punkte, 2480 nach der Uhr"));
             // The longer language's par is read to its end, and the reset stays clear of it.
             QFont font(QStringLiteral("Arial"));
             font.setPixelSize(13);
@@ -119,15 +134,19 @@ private slots:
     }
 
     void resetAsksFirst() {
-        WriteFile("[common]\ntongue=0\n[statistics]\nplayedd=3\nlostd=3\ndeal=9\nlevel=4\npard=700\npardeald=9\n");
+        WriteFile(
+            "[common]\ntongue=0\n[statistics]\nplayedd=3\nlostd=3\ndeal=9\nlevel=4\npard=700\npardeald=9\n");
         const Statistics stored = ReadStatistics(*ini);
         for (const int answer : {mrNo, mrYes}) {
             int kind = 0;
             Open([&] {
-                WhileOpen(question, [&] {
-                    kind = question->isVisible() ? 3 : 0;
-                    emit (answer == mrYes ? question->YesBtn : question->NoBtn)->OnClick();
-                }, [&] { view->ResetClick(); });
+                WhileOpen(
+                    question,
+                    [&] {
+                        kind = question->isVisible() ? 3 : 0;
+                        emit(answer == mrYes ? question->YesBtn : question->NoBtn)->OnClick();
+                    },
+                    [&] { view->ResetClick(); });
                 QCOMPARE(kind, 3);
                 if (answer == mrNo) {
                     QCOMPARE(Cell(TStatisticsDlg::Played, 4), QStringLiteral("3"));
@@ -141,7 +160,8 @@ private slots:
                 }
             });
         }
-        QVERIFY(ini->ReadText(QStringLiteral("common"), QStringLiteral("tongue"), QString()) == QStringLiteral("0"));
+        QVERIFY(ini->ReadText(QStringLiteral("common"), QStringLiteral("tongue"), QString()) ==
+                QStringLiteral("0"));
     }
 
     // By keys alone: Tab reaches the figures, the arrows walk them, Tab goes on to the reset,
@@ -162,10 +182,13 @@ private slots:
             QTest::keyClick(view->resetLabel, Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), view->figureLabels[TStatisticsDlg::Won][1]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            WhileOpen(question, [&] {
-                asked = question->isVisible() ? 1 : 0;
-                emit question->NoBtn->OnClick();
-            }, [&] { QTest::keyClick(view->resetLabel, Qt::Key_Space); });
+            WhileOpen(
+                question,
+                [&] {
+                    asked = question->isVisible() ? 1 : 0;
+                    emit question->NoBtn->OnClick();
+                },
+                [&] { QTest::keyClick(view->resetLabel, Qt::Key_Space); });
         });
         QCOMPARE(asked, 1);
         QCOMPARE(Cell(TStatisticsDlg::Played, 2), QStringLiteral("5"));
@@ -174,14 +197,16 @@ private slots:
     // A screen reader reads the figures as a table: by row and column, under their headings.
     void figuresAreATable() {
         Open([&] {
-            QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view->figureLabels[0][0]->parentWidget());
+            QAccessibleInterface* grid =
+                QAccessible::queryAccessibleInterface(view->figureLabels[0][0]->parentWidget());
             QCOMPARE(grid->role(), QAccessible::Table);
             QAccessibleTableInterface* table = grid->tableInterface();
             QVERIFY(table);
             QCOMPARE(table->rowCount(), int(TStatisticsDlg::RowCount));
             QCOMPARE(table->columnCount(), 4);
             QAccessibleInterface* cell = table->cellAt(TStatisticsDlg::Lost, 2);
-            QCOMPARE(cell, QAccessible::queryAccessibleInterface(view->figureLabels[TStatisticsDlg::Lost][2]));
+            QCOMPARE(cell,
+                     QAccessible::queryAccessibleInterface(view->figureLabels[TStatisticsDlg::Lost][2]));
             QCOMPARE(cell->role(), QAccessible::Cell);
             QAccessibleTableCellInterface* c = cell->tableCellInterface();
             QCOMPARE(c->rowIndex(), int(TStatisticsDlg::Lost));
@@ -197,10 +222,15 @@ private slots:
     // Escape, Enter and the window system's close end it as OK does.
     void closesByKeyAndWindowClose() {
         for (const int how : {0, 1, 2}) {
-            WhileOpen(view, [&] {
-                if (how == 2) view->close();
-                else QTest::keyClick(view, how == 0 ? Qt::Key_Escape : Qt::Key_Return);
-            }, [&] { view->ShowModal(); });
+            WhileOpen(
+                view,
+                [&] {
+                    if (how == 2)
+                        view->close();
+                    else
+                        QTest::keyClick(view, how == 0 ? Qt::Key_Escape : Qt::Key_Return);
+                },
+                [&] { view->ShowModal(); });
             QCOMPARE(view->result(), int(QDialog::Accepted));
         }
     }

@@ -1,6 +1,6 @@
+#include "RowText.h"
 #include "game/Deal.h"
 #include "game/Game.h"
-#include "RowText.h"
 #include "tests/support/Board.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,10 @@ void ClaimAllBut(GameData& g, int keepOpen) {
 }
 
 TEST(Rules, SetLevelClampsAndLoadsThePatternRow) {
-    struct { int asked, level, count, last; } cases[] = {{0, 1, 12, 16}, {-3, 1, 12, 16}, {2, 2, 14, 16},
-                                                         {3, 3, 16, 16}, {4, 4, 18, 18}, {7, 4, 18, 18}};
+    struct {
+        int asked, level, count, last;
+    } cases[] = {{0, 1, 12, 16}, {-3, 1, 12, 16}, {2, 2, 14, 16},
+                 {3, 3, 16, 16}, {4, 4, 18, 18},  {7, 4, 18, 18}};
     for (auto c : cases) {
         GameData g;
         SetLevel(g, c.asked);
@@ -94,14 +96,17 @@ TEST(Rules, ClaimWithJokerPaysHalfAndWithdrawsEveryOtherOffer) {
 
 TEST(Rules, ClockTakesAPointEveryThirdTickOnlyWhileRunning) {
     GameData g = GameWithRow("r2 g3 b5 v9");
-    for (int t = 0; t < 30; ++t) ClockStep(g);
+    for (int t = 0; t < 30; ++t)
+        ClockStep(g);
     EXPECT_EQ(g.Score, -10);
     g.GameState = gsPaused;
-    for (int t = 0; t < 30; ++t) EXPECT_FALSE(ClockStep(g));
+    for (int t = 0; t < 30; ++t)
+        EXPECT_FALSE(ClockStep(g));
     EXPECT_EQ(g.Score, -10);
     EXPECT_EQ(g.ClockTicks, 30);
     g.GameState = gsRunning;
-    for (int t = 0; t < 600; ++t) ClockStep(g);
+    for (int t = 0; t < 600; ++t)
+        ClockStep(g);
     EXPECT_EQ(g.Score, -210);
     for (TGameState s : {gsNotStarted, gsWon, gsLost}) {
         g.GameState = s;
@@ -136,17 +141,24 @@ TEST(Rules, WonGameCollectsLeftCardsInStackOrder) {
     g.StackCount = {2, 0, 1, 0, 4};
     g.Score = 100;
     int order[7];
-    for (int& s : order) s = CollectNext(g);
+    for (int& s : order)
+        s = CollectNext(g);
     EXPECT_EQ(CollectNext(g), -1);
     const int want[7] = {0, 0, 2, 4, 4, 4, 4};
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(order[k], want[k]);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(order[k], want[k]);
     EXPECT_EQ(g.Score, 100 + 147);
 }
 
 TEST(Rules, ToolbarTable) {
-    struct { TGameState state; bool mix, giveUp, pause; } rows[] = {
-        {gsNotStarted, true, false, false}, {gsRunning, true, true, true}, {gsPaused, false, false, true},
-        {gsWon, true, false, false},        {gsLost, true, false, false}};
+    struct {
+        TGameState state;
+        bool mix, giveUp, pause;
+    } rows[] = {{gsNotStarted, true, false, false},
+                {gsRunning, true, true, true},
+                {gsPaused, false, false, true},
+                {gsWon, true, false, false},
+                {gsLost, true, false, false}};
     for (auto r : rows) {
         const ToolbarState t = ToolbarFor(r.state);
         EXPECT_EQ(t.Mix, r.mix) << int(r.state);
@@ -166,7 +178,8 @@ TEST(Rules, ADealResetsTheGame) {
     EXPECT_EQ(g.Score, 0);
     EXPECT_EQ(g.ClockTicks, 0);
     EXPECT_EQ(g.Level, 3);
-    for (int i = 1; i <= g.PatternCount; ++i) EXPECT_EQ(g.PatternState[i], TPatternState::Open);
+    for (int i = 1; i <= g.PatternCount; ++i)
+        EXPECT_EQ(g.PatternState[i], TPatternState::Open);
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 
 // Answers Random() from a list, then from a plain generator; counts the draws.
 class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<int> script, unsigned seed = 1) : m_script(std::move(script)), m_rest(seed) {}
+  public:
+    explicit ScriptedRandom(std::vector<int> script, unsigned seed = 1)
+        : m_script(std::move(script)), m_rest(seed) {}
     int Random(int n) override {
         ++Draws;
         if (m_next < m_script.size()) return m_script[m_next++] % n;
@@ -15,7 +16,7 @@ public:
     }
     std::size_t Draws = 0;
 
-private:
+  private:
     std::vector<int> m_script;
     std::size_t m_next = 0;
     GameRandom m_rest;

@@ -1,7 +1,7 @@
-#include "game/Deal.h"
-#include "game/Game.h"
 #include "game/Solver.h"
 #include "RowText.h"
+#include "game/Deal.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -119,11 +119,13 @@ GameData Endgame(int level, const char* row, std::vector<std::string> stacks, st
     for (int s = 0; s < StackTotal; ++s) {
         std::istringstream in(s < static_cast<int>(stacks.size()) ? stacks[s] : "");
         std::string card;
-        while (in >> card) t.Stacks[s][t.StackCount[s]++] = CardFromText(card);
+        while (in >> card)
+            t.Stacks[s][t.StackCount[s]++] = CardFromText(card);
     }
     StartDeal(g, t);
     for (int i = 1; i <= g.PatternCount; ++i)
-        if (std::find(open.begin(), open.end(), g.PatternIds[i]) == open.end()) g.PatternState[i] = TPatternState::Claimed;
+        if (std::find(open.begin(), open.end(), g.PatternIds[i]) == open.end())
+            g.PatternState[i] = TPatternState::Claimed;
     EvaluatePatterns(g);
     g.GameState = gsRunning;
     return g;
@@ -146,7 +148,8 @@ GameData RandomEndgame(int level, unsigned seed, int cardsLeft) {
         }
         if (JudgeEnd(g) != EndVerdict::Playing) break;
         int s;
-        do s = static_cast<int>(pick() % StackTotal);
+        do
+            s = static_cast<int>(pick() % StackTotal);
         while (g.StackCount[s] == 0);
         const int t = g.JokerPos != -1 ? g.JokerPos : static_cast<int>(pick() % RowSize);
         ApplyDrop(g, s, t);
@@ -194,7 +197,8 @@ TEST(Solver, BestClaimFromAgreesWithTryingEveryRow) {
             set.Add(c);
         }
         for (int id = 1; id <= PatternIdCount; ++id)
-            ASSERT_EQ(BestClaimFrom(id, set), BestClaimByTrying(id, cards)) << "pattern " << id << " round " << round;
+            ASSERT_EQ(BestClaimFrom(id, set), BestClaimByTrying(id, cards))
+                << "pattern " << id << " round " << round;
     }
 }
 
@@ -275,8 +279,7 @@ TEST(Solver, AgreesWithEveryPlayTriedOnSmallEndgames) {
     };
     const std::vector<Case> cases = {
         // Dig the fourth 7 out: three drops leave two cards to collect.
-        {"four equal values under two cards",
-         Endgame(1, "r7 g7 b7 r2", {"v7 g3 b5", "r9 b12"}, {8})},
+        {"four equal values under two cards", Endgame(1, "r7 g7 b7 r2", {"v7 g3 b5", "r9 b12"}, {8})},
         // The joker halves a claim and must be covered next; covering it with the right card
         // pays more than claiming at once.
         {"joker to be covered", Endgame(1, "r5 g5 J b9", {"b5 v12", "v5"}, {6, 5})},

@@ -19,7 +19,7 @@ TEST(Statistics, EveryWayAGameEndsCountsOnce) {
     const Step steps[] = {
         {GameEnd::Won, false, 300, 50, 1, 1, 0, 1, 1, 300, 300, 300, 0},
         {GameEnd::Won, false, 120, 20, 2, 2, 0, 2, 2, 300, 420, 120, 0},
-        {GameEnd::Won, true, 900, 40, 2, 2, 0, 0, 2, 300, 420, 120, 1}, // a win with help ends the run
+        {GameEnd::Won, true, 900, 40, 2, 2, 0, 0, 2, 300, 420, 120, 1},      // a win with help ends the run
         {GameEnd::GivenUp, false, 350, 30, 3, 2, 1, 0, 2, 350, 770, 350, 1}, // the score it was given up with
         {GameEnd::Won, false, 10, 5, 4, 3, 1, 1, 2, 350, 780, 10, 1},
         {GameEnd::Lost, true, -50, 7, 4, 3, 1, 0, 2, 350, 780, 10, 2},
@@ -53,7 +53,8 @@ TEST(Statistics, EveryWayAGameEndsCountsOnce) {
     }
     EXPECT_EQ(statistics.Levels[1].WinRate(), 33);  // 3 of 9
     EXPECT_EQ(statistics.Levels[1].Average(), 113); // 1016 / 9
-    for (int other : {0, 2, 3}) EXPECT_EQ(statistics.Levels[other], LevelStatistics{});
+    for (int other : {0, 2, 3})
+        EXPECT_EQ(statistics.Levels[other], LevelStatistics{});
 }
 
 // An assisted first game sets no best score: the first game of the player's own does.
@@ -117,7 +118,8 @@ TEST(Statistics, FirstGameSetsTheBestEvenBelowZeroAndNothingPlayedReadsAsZero) {
 
 std::map<std::string, std::string> AsMap(const Statistics& statistics) {
     std::map<std::string, std::string> stored;
-    for (const auto& [key, value] : StatisticsToKeys(statistics)) stored[key] = value;
+    for (const auto& [key, value] : StatisticsToKeys(statistics))
+        stored[key] = value;
     return stored;
 }
 
@@ -176,10 +178,20 @@ TEST(Statistics, DamagedValuesReadAsZero) {
         RecordPar(good, level, 6, 1000 * level, 40);
     }
     const std::pair<const char*, const char*> damage[] = {
-        {"playeda", "abc"},   {"wonb", ""},       {"lostc", "12x"},     {"streakd", "-3"},
-        {"ticksa", "99999999999999999999"},        {"bestb", "1.5"},     {"totalc", "+40"},
-        {"longestd", "0x10"}, {"lasta", "- 7"},   {"deal", "0"},
-        {"assistedb", "-1"},  {"parc", "1e3"},    {"pardeald", " 6"},   {"parscorea", "40 "},
+        {"playeda", "abc"},
+        {"wonb", ""},
+        {"lostc", "12x"},
+        {"streakd", "-3"},
+        {"ticksa", "99999999999999999999"},
+        {"bestb", "1.5"},
+        {"totalc", "+40"},
+        {"longestd", "0x10"},
+        {"lasta", "- 7"},
+        {"deal", "0"},
+        {"assistedb", "-1"},
+        {"parc", "1e3"},
+        {"pardeald", " 6"},
+        {"parscorea", "40 "},
         {"level", "5"},
     };
     for (const auto& [key, text] : damage) {
@@ -187,7 +199,8 @@ TEST(Statistics, DamagedValuesReadAsZero) {
         auto stored = AsMap(good);
         stored[key] = text;
         const auto read = AsMap(FromMap(stored));
-        for (const auto& [k, v] : AsMap(good)) EXPECT_EQ(read.at(k), k == key ? "0" : v) << k;
+        for (const auto& [k, v] : AsMap(good))
+            EXPECT_EQ(read.at(k), k == key ? "0" : v) << k;
     }
     // A deal number beyond the range reads as none, too.
     auto stored = AsMap(good);

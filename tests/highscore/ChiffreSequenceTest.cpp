@@ -73,10 +73,18 @@ TEST(ChiffreSequence, AmountsStayInsideTheAlphabet) {
 namespace Hardware {
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr double Unit = 0x1p-54;
-double Start(int k) { return static_cast<double>(std::fabs(static_cast<long double>(k) / Pi)); }
-int Amount(double a, int length) { return static_cast<int>(std::trunc(static_cast<long double>(length) * a)); }
-double Advance(double a) { return static_cast<double>(997.0L * a + Pi); }
-std::uint64_t Fraction(double a) { return static_cast<std::uint64_t>((a - std::trunc(a)) / Unit); }
+double Start(int k) {
+    return static_cast<double>(std::fabs(static_cast<long double>(k) / Pi));
+}
+int Amount(double a, int length) {
+    return static_cast<int>(std::trunc(static_cast<long double>(length) * a));
+}
+double Advance(double a) {
+    return static_cast<double>(997.0L * a + Pi);
+}
+std::uint64_t Fraction(double a) {
+    return static_cast<std::uint64_t>((a - std::trunc(a)) / Unit);
+}
 } // namespace Hardware
 
 TEST(ChiffreSequence, AgreesWithExtendedPrecisionHardware) {
@@ -95,12 +103,12 @@ TEST(ChiffreSequence, AgreesWithExtendedPrecisionHardware) {
         for (int i = 0; i < 1000000; ++i) {
             // Any fraction a double can hold: from one half on its last bit is 2^-53.
             std::uint64_t m = random() >> (64 - ChiffreSequence::FractionBits);
-            if (m >> (ChiffreSequence::FractionBits - 1))
-                m &= ~std::uint64_t(1);
+            if (m >> (ChiffreSequence::FractionBits - 1)) m &= ~std::uint64_t(1);
             const double a = static_cast<double>(m) * H::Unit;
             ASSERT_EQ(ChiffreSequence::Advance(m), H::Fraction(H::Advance(a))) << std::hex << m;
             const int length = lengths[i % std::size(lengths)];
-            ASSERT_EQ(ChiffreSequence::Amount(m, length), H::Amount(a, length)) << std::hex << m << " " << length;
+            ASSERT_EQ(ChiffreSequence::Amount(m, length), H::Amount(a, length))
+                << std::hex << m << " " << length;
         }
         for (const ChiffreAmountCorner& c : ChiffreAmountCorners)
             EXPECT_EQ(H::Amount(static_cast<double>(c.fraction) * H::Unit, c.length), c.amount);

@@ -15,8 +15,10 @@ TEST(Chiffre, MatchesTheExactlyComputedSequence) {
     for (const ChiffreVector& v : ChiffreVectors) {
         TChiffre c;
         c.Init(QString(), v.key);
-        EXPECT_EQ(c.Encode(QString::fromUtf8(v.plain)), QString::fromUtf8(v.scrambled)) << v.plain << " / " << v.key;
-        EXPECT_EQ(c.Decode(QString::fromUtf8(v.scrambled)), QString::fromUtf8(v.plain)) << v.plain << " / " << v.key;
+        EXPECT_EQ(c.Encode(QString::fromUtf8(v.plain)), QString::fromUtf8(v.scrambled))
+            << v.plain << " / " << v.key;
+        EXPECT_EQ(c.Decode(QString::fromUtf8(v.scrambled)), QString::fromUtf8(v.plain))
+            << v.plain << " / " << v.key;
     }
 }
 
@@ -24,8 +26,17 @@ TEST(Chiffre, DecodeUndoesEncodeAndMovesOnlyAlphabetCharacters) {
     const TChiffre c; // the game's own: default alphabet, key 48213
     const QString alphabet = TChiffre::DefaultAlphabet();
     const char* texts[] = {
-        "", "a", "Mr. Brain", "0,", "100,Jo, the \"Boss\"", "  blanks  ", "!#$%&'()*+-./:;<=>?@[\\]^_`{|}~",
-        "Jörg Müller, Åsa Ñúñez, Ærø", "Ελληνικά кириллица 漢字", "turtle \U0001F422 end", "\t\n",
+        "",
+        "a",
+        "Mr. Brain",
+        "0,",
+        "100,Jo, the \"Boss\"",
+        "  blanks  ",
+        "!#$%&'()*+-./:;<=>?@[\\]^_`{|}~",
+        "Jörg Müller, Åsa Ñúñez, Ærø",
+        "Ελληνικά кириллица 漢字",
+        "turtle \U0001F422 end",
+        "\t\n",
         "0123456789012345678901234567890123456789012345678901234567890123456789",
     };
     for (const char* t : texts) {
@@ -50,8 +61,14 @@ TEST(Chiffre, CharacterOutsideTheAlphabetStillUsesUpAStep) {
 
 TEST(Chiffre, KeyIsMadePositiveAndKeptInRange) {
     const std::pair<int, int> cases[] = {
-        {0, 48213}, {48213, 48213}, {-5, 5}, {1, 1}, {2147482863, 2147482863},
-        {2147482864, 2147482863}, {INT_MAX, 2147482863}, {INT_MIN, 2147482863},
+        {0, 48213},
+        {48213, 48213},
+        {-5, 5},
+        {1, 1},
+        {2147482863, 2147482863},
+        {2147482864, 2147482863},
+        {INT_MAX, 2147482863},
+        {INT_MIN, 2147482863},
     };
     for (auto [in, out] : cases) {
         TChiffre c;

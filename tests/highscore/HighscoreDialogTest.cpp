@@ -1,14 +1,14 @@
 // The highscore window: loading, inserting, confirming, wiping and cancelling, against a
 // settings file of its own. Each modal opening is answered from a timer.
 
+#include "dialogs/HighscoreDialog.h"
 #include "controls/Accessible.h"
 #include "controls/Decor.h"
 #include "controls/jetButton.h"
 #include "settings/Chiffre.h"
-#include "dialogs/HighscoreDialog.h"
+#include "settings/ini.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
-#include "settings/ini.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,7 +25,7 @@
 class HighscoreDialogTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TIniStore> m_ini;
     QStringList m_errors;
@@ -48,8 +48,7 @@ private:
     bool Open(THighscoreDlg& dlg, int score, bool viewOnly, const std::function<void()>& answer) {
         bool shown = false;
         QTimer::singleShot(0, &dlg, [&] {
-            if (!dlg.isVisible())
-                return;
+            if (!dlg.isVisible()) return;
             shown = true;
             answer();
         });
@@ -88,7 +87,7 @@ private:
         return l;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         m_bitmaps = std::make_unique<TImageList>();
         QAccessible::installFactory(ControlsAccessibleFactory); // as the game installs it
@@ -142,7 +141,8 @@ private slots:
             QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dlg->ClearBox);
             QCOMPARE(box->text(QAccessible::Name), QStringLiteral("remove all entries"));
             QVERIFY(box->state().focusable);
-            QCOMPARE(QAccessible::queryAccessibleInterface(dlg->Edit1)->text(QAccessible::Name), QStringLiteral("Your name"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(dlg->Edit1)->text(QAccessible::Name),
+                     QStringLiteral("Your name"));
             QCOMPARE(QAccessible::queryAccessibleInterface(dlg->EditBack)->role(), QAccessible::List);
 
             dlg->EditBack->setFocus(Qt::TabFocusReason);
@@ -153,8 +153,8 @@ private slots:
             QAccessibleInterface* row = QAccessible::queryAccessibleInterface(second);
             QCOMPARE(row->role(), QAccessible::ListItem);
             QVERIFY(row->state().focused);
-            QCOMPARE(row->text(QAccessible::Name), "2. " + dlg->RowLabel("pla", 1)->Text() + ", " +
-                                                       dlg->RowLabel("sco", 1)->Text());
+            QCOMPARE(row->text(QAccessible::Name),
+                     "2. " + dlg->RowLabel("pla", 1)->Text() + ", " + dlg->RowLabel("sco", 1)->Text());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), dlg->ClearBox);
             QTest::keyClick(dlg->ClearBox, Qt::Key_T, Qt::ControlModifier);
@@ -199,7 +199,8 @@ private slots:
         QCOMPARE(editRect, QRect(50, 10, 140, 17));
         QCOMPARE(proposed, QString("Mr. Brain"));
         QCOMPARE(focus, dlg->Edit1);
-        QCOMPARE(StoredRows(1), QStringList{QString::fromUtf8("250,Ann, the Great Ö")} + Repeat("0,Mr. Brain", 14));
+        QCOMPARE(StoredRows(1),
+                 QStringList{QString::fromUtf8("250,Ann, the Great Ö")} + Repeat("0,Mr. Brain", 14));
         QCOMPARE(m_ini->ReadText("common", "player", ""), QString::fromUtf8("Ann, the Great Ö"));
 
         // A dialog made at the next start proposes that name and shows the list with the comma.
@@ -223,7 +224,8 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QStringList hundreds = Repeat("100,old", 15);
         QTest::newRow("full of 100, 100") << hundreds << 100 << -1 << hundreds;
-        QTest::newRow("full of 100, 101") << hundreds << 101 << 0 << QStringList{"101,new"} + Repeat("100,old", 14);
+        QTest::newRow("full of 100, 101")
+            << hundreds << 101 << 0 << QStringList{"101,new"} + Repeat("100,old", 14);
         QStringList tie = Falling();
         tie.insert(6, "1000,new");
         tie.removeLast();
@@ -249,8 +251,7 @@ private slots:
         QCOMPARE(shown, insertPos >= 0);
         QCOMPARE(dlg->insertPos, insertPos);
         QCOMPARE(StoredRows(1), after);
-        if (!shown)
-            QCOMPARE(FileBytes(), before);
+        if (!shown) QCOMPARE(FileBytes(), before);
     }
 
     void viewAndOkChangesNothing() {
@@ -382,8 +383,8 @@ private slots:
             THighscoreNames names;
             THighscoreScores scores;
             TIniStore other(Path());
-            DecodeHighscoreList([&](const QString& key) { return other.ReadText("common", key, ""); }, m_cipher, 1,
-                                names, scores);
+            DecodeHighscoreList([&](const QString& key) { return other.ReadText("common", key, ""); },
+                                m_cipher, 1, names, scores);
             QCOMPARE(InsertHighscore(names, scores, 1320, "other"), 2);
             for (int row = 0; row < HighscoreRows; ++row)
                 other.WriteText("common", HighscoreKey(1, row),
@@ -461,7 +462,8 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         const QStringList english{"Zelvano - Highscore", "remove all entries", "put in list", "Cancel"};
         QTest::newRow("German") << 1
-                                << QStringList{"Zelvano - Bestenliste", QString::fromUtf8("alle Einträge löschen"),
+                                << QStringList{"Zelvano - Bestenliste",
+                                               QString::fromUtf8("alle Einträge löschen"),
                                                "In Liste aufnehmen", "Abbrechen"};
         QTest::newRow("English") << 0 << english;
         QTest::newRow("not chosen") << -1 << english;
@@ -475,7 +477,8 @@ private slots:
         Language = language;
         QStringList shown;
         QVERIFY(Open(*dlg, 0, true, [&] {
-            shown << dlg->title->Text() << dlg->delcheck->Text() << dlg->YesBtn->Hint() << dlg->CancelBtn->Hint();
+            shown << dlg->title->Text() << dlg->delcheck->Text() << dlg->YesBtn->Hint()
+                  << dlg->CancelBtn->Hint();
             Click(dlg->CancelBtn);
         }));
         QCOMPARE(shown, texts);

@@ -45,10 +45,14 @@ TEST(HighscoreInsertPos, StrictlyLowerRowTakesTheNewScore) {
         int score, pos;
     };
     const Case cases[] = {
-        {"fresh list", zeros, 5, 0},        {"fresh list, zero", zeros, 0, -1},
-        {"full of 100, 100", hundreds, 100, -1}, {"full of 100, 101", hundreds, 101, 0},
-        {"tie with row 5", falling, 1000, 6}, {"just above the last", falling, 101, 14},
-        {"equal to the last", falling, 100, -1}, {"best of all", falling, 2000, 0},
+        {"fresh list", zeros, 5, 0},
+        {"fresh list, zero", zeros, 0, -1},
+        {"full of 100, 100", hundreds, 100, -1},
+        {"full of 100, 101", hundreds, 101, 0},
+        {"tie with row 5", falling, 1000, 6},
+        {"just above the last", falling, 101, 14},
+        {"equal to the last", falling, 100, -1},
+        {"best of all", falling, 2000, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HighscoreInsertPos(c.scores, c.score), c.pos) << c.name;

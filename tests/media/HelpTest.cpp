@@ -1,7 +1,7 @@
 // The help window: where it opens, how the help button closes and reopens it, what it
 // says when the file is missing, and whether the help's point tables tell the truth.
-#include "game/Patterns.h"
 #include "media/Help.h"
+#include "game/Patterns.h"
 #include "texts/Language.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -24,13 +24,11 @@ namespace {
 const QString HelpFile = QStringLiteral(ZELVANO_HELP_FILE);
 
 // The top of the line that holds the named anchor, in document pixels; -1 when absent.
-int AnchorTop(QTextDocument* doc, const QString& name)
-{
+int AnchorTop(QTextDocument* doc, const QString& name) {
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (!f.charFormat().anchorNames().contains(name))
-                continue;
+            if (!f.charFormat().anchorNames().contains(name)) continue;
             const QRectF box = doc->documentLayout()->blockBoundingRect(block);
             const QTextLine line = block.layout()->lineForTextPosition(f.position() - block.position());
             return qRound(box.top() + (line.isValid() ? line.y() : 0));
@@ -40,8 +38,7 @@ int AnchorTop(QTextDocument* doc, const QString& name)
 }
 
 // The cell's text; a picture in it (the pattern's own) does not count.
-QString CellText(QTextTable* table, int row, int column)
-{
+QString CellText(QTextTable* table, int row, int column) {
     const QTextTableCell cell = table->cellAt(row, column);
     QTextCursor c = cell.firstCursorPosition();
     c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
@@ -49,8 +46,7 @@ QString CellText(QTextTable* table, int row, int column)
 }
 
 // The names of the pictures in a table cell, in their order.
-QStringList CellPictures(QTextTable* table, int row, int column)
-{
+QStringList CellPictures(QTextTable* table, int row, int column) {
     const QTextTableCell cell = table->cellAt(row, column);
     QStringList names;
     for (auto it = cell.begin(); !it.atEnd(); ++it) {
@@ -62,16 +58,16 @@ QStringList CellPictures(QTextTable* table, int row, int column)
     return names;
 }
 
-QString PatternPicture(int id) { return QString("zlvo1-pattern-%1.png").arg(id, 2, 10, QChar('0')); }
+QString PatternPicture(int id) {
+    return QString("zlvo1-pattern-%1.png").arg(id, 2, 10, QChar('0'));
+}
 
 // The help's point tables (six columns), German first, English second; rows by name.
-std::vector<std::map<QString, QStringList>> PointTables(QTextDocument* doc)
-{
+std::vector<std::map<QString, QStringList>> PointTables(QTextDocument* doc) {
     std::vector<std::map<QString, QStringList>> tables;
     for (QTextFrame* frame : doc->rootFrame()->childFrames()) {
         auto* table = qobject_cast<QTextTable*>(frame);
-        if (!table || table->columns() != 6)
-            continue;
+        if (!table || table->columns() != 6) continue;
         std::map<QString, QStringList> rows;
         for (int r = 1; r < table->rows(); ++r) {
             QStringList cells;
@@ -85,19 +81,16 @@ std::vector<std::map<QString, QStringList>> PointTables(QTextDocument* doc)
     return tables;
 }
 
-int FirstLevel(int id)
-{
+int FirstLevel(int id) {
     for (int level = 0; level < LevelCount; ++level) {
         const LevelPatterns& l = LevelTable[level];
         for (int i = 0; i < l.Count; ++i)
-            if (l.Ids[i] == id)
-                return level;
+            if (l.Ids[i] == id) return level;
     }
     return -1;
 }
 
-void VerifyAtAnchor(THelp& help, const QString& topic)
-{
+void VerifyAtAnchor(THelp& help, const QString& topic) {
     QTextBrowser* browser = help.Browser();
     QVERIFY(browser);
     const int top = AnchorTop(browser->document(), topic);
@@ -113,17 +106,15 @@ void VerifyAtAnchor(THelp& help, const QString& topic)
 class HelpTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { Language = 0; }
 
-    void opensAtTheTopic_data()
-    {
+    void opensAtTheTopic_data() {
         QTest::addColumn<QString>("topic");
         QTest::newRow("German") << "Das_Spiel";
         QTest::newRow("English") << "The_game";
     }
-    void opensAtTheTopic()
-    {
+    void opensAtTheTopic() {
         QFETCH(QString, topic);
         QWidget owner;
         THelp help(&owner);
@@ -135,8 +126,7 @@ private slots:
     }
 
     // The help button quits the open help and shows it again at the current language's topic.
-    void helpButtonClosesAndReopens()
-    {
+    void helpButtonClosesAndReopens() {
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
         help.ShowTopic("Das_Spiel");
@@ -156,15 +146,13 @@ private slots:
     }
 
     // No keyboard trap: Escape and Ctrl+W close the window, wherever its focus is.
-    void keysClose_data()
-    {
+    void keysClose_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
         QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
     }
-    void keysClose()
-    {
+    void keysClose() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         THelp help(nullptr);
@@ -172,21 +160,19 @@ private slots:
         help.ShowTopic("The_game");
         QVERIFY(QTest::qWaitForWindowActive(help.Browser()));
         help.Browser()->setFocus();
-        QTest::keyClick(help.Browser()->focusWidget() ? help.Browser()->focusWidget() : help.Browser(), Qt::Key(key),
-                        Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(help.Browser()->focusWidget() ? help.Browser()->focusWidget() : help.Browser(),
+                        Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!help.IsOpen());
         QTRY_VERIFY(!help.Browser());
     }
 
-    void missingFileNamesTheFile_data()
-    {
+    void missingFileNamesTheFile_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
         QTest::newRow("German") << 1 << "Zelvano – Hilfe";
         QTest::newRow("English") << 0 << "Zelvano – Help";
     }
-    void missingFileNamesTheFile()
-    {
+    void missingFileNamesTheFile() {
         QFETCH(int, language);
         QFETCH(QString, title);
         Language = language;
@@ -197,12 +183,10 @@ private slots:
         help.ShowTopic("The_game");
         QVERIFY(help.IsOpen());
         QCOMPARE(help.Browser()->windowTitle(), title);
-        QVERIFY2(help.Browser()->toPlainText().contains(missing),
-                 qPrintable(help.Browser()->toPlainText()));
+        QVERIFY2(help.Browser()->toPlainText().contains(missing), qPrintable(help.Browser()->toPlainText()));
     }
 
-    void everyContentsLinkHasItsAnchor()
-    {
+    void everyContentsLinkHasItsAnchor() {
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
         help.ShowTopic("The_game");
@@ -211,8 +195,7 @@ private slots:
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QString href = it.fragment().charFormat().anchorHref();
-                if (!href.startsWith('#'))
-                    continue;
+                if (!href.startsWith('#')) continue;
                 ++links;
                 QVERIFY2(AnchorTop(doc, href.mid(1)) >= 0, qPrintable("dangling link " + href));
             }
@@ -221,8 +204,7 @@ private slots:
     }
 
     // Every picture the help shows is there beside it and loads.
-    void everyPictureLoads()
-    {
+    void everyPictureLoads() {
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
         help.ShowTopic("Das_Spiel");
@@ -242,8 +224,7 @@ private slots:
     }
 
     // The help's list of the patterns of each level, in both languages, is the game's.
-    void levelPicturesMatchTheGame()
-    {
+    void levelPicturesMatchTheGame() {
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
         help.ShowTopic("Das_Spiel");
@@ -252,11 +233,9 @@ private slots:
         int found = 0;
         for (QTextFrame* frame : help.Browser()->document()->rootFrame()->childFrames()) {
             auto* table = qobject_cast<QTextTable*>(frame);
-            if (!table || table->columns() != 2 || table->rows() != LevelCount)
-                continue;
+            if (!table || table->columns() != 2 || table->rows() != LevelCount) continue;
             const QString first = CellText(table, 0, 0);
-            if (first != names[0][0] && first != names[1][0])
-                continue; // a table of buttons
+            if (first != names[0][0] && first != names[1][0]) continue; // a table of buttons
             const int language = first == names[0][0] ? 0 : 1;
             for (int level = 0; level < LevelCount; ++level) {
                 QCOMPARE(CellText(table, level, 0), names[language][level]);
@@ -271,16 +250,14 @@ private slots:
     }
 
     // The points and levels the help promises are the ones the game pays and uses.
-    void pointTablesMatchTheGame()
-    {
+    void pointTablesMatchTheGame() {
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
         help.ShowTopic("Das_Spiel");
         const auto tables = PointTables(help.Browser()->document());
         QCOMPARE(int(tables.size()), 2);
-        const QStringList levelNames[2] = {
-            {"Anfänger", "Fortgeschrittene", "Meister", "Champions"},
-            {"basic", "advanced", "master", "champions"}};
+        const QStringList levelNames[2] = {{"Anfänger", "Fortgeschrittene", "Meister", "Champions"},
+                                           {"basic", "advanced", "master", "champions"}};
         for (int t = 0; t < 2; ++t) {
             QCOMPARE(int(tables[t].size()), PatternIdCount);
             for (int id = 1; id <= PatternIdCount; ++id) {
@@ -289,13 +266,12 @@ private slots:
                 QVERIFY2(row != tables[t].end(), qPrintable("no row for " + name));
                 const bool bonus = ColourBonusPossible(id);
                 const QString none = QStringLiteral("–");
-                const QStringList expected = {
-                    QString::number(ClaimPoints(id, false)),
-                    bonus ? QString::number(ClaimPoints(id, true)) : none,
-                    QString::number(ClaimPoints(id, false) / 2),
-                    bonus ? QString::number(ClaimPoints(id, true) / 2) : none,
-                    levelNames[t][FirstLevel(id)],
-                    PatternPicture(id)};
+                const QStringList expected = {QString::number(ClaimPoints(id, false)),
+                                              bonus ? QString::number(ClaimPoints(id, true)) : none,
+                                              QString::number(ClaimPoints(id, false) / 2),
+                                              bonus ? QString::number(ClaimPoints(id, true) / 2) : none,
+                                              levelNames[t][FirstLevel(id)],
+                                              PatternPicture(id)};
                 QCOMPARE(row->second, expected);
             }
         }

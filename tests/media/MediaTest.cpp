@@ -1,7 +1,7 @@
 // Sound effects and music: what reaches the audio device, the order in which the music
 // files take turns, and that every failure stays silent.
-#include "media/DataFolder.h"
 #include "media/Media.h"
+#include "media/DataFolder.h"
 #include "media/TuneFiles.h"
 #include "settings/MusicFolder.h"
 #include "tests/media/SmfBytes.h"
@@ -35,54 +35,48 @@ using namespace std::chrono_literals;
 
 // These tests never want a real sound card, whatever the shell running them has.
 const bool DummyAudio = [] {
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     return true;
 }();
 
-QByteArray Smf(int noteTicks, int program = 0)
-{
+QByteArray Smf(int noteTicks, int program = 0) {
     const std::vector<std::uint8_t> file = SmfBytes(noteTicks, program);
     return QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
 }
 
-QByteArray TinyMidi(int noteTicks) { return Smf(noteTicks); }
+QByteArray TinyMidi(int noteTicks) {
+    return Smf(noteTicks);
+}
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
 // The music files of a folder in the order the file system hands them out.
-QStringList Listing(const QString& folder)
-{
+QStringList Listing(const QString& folder) {
     return QDir(folder).entryList({"*.mid"}, QDir::Files, QDir::Unsorted);
 }
 
 // Switches SDL to its disk driver for one test: whatever the mixer plays lands as raw
 // 16-bit samples in a file, in real time.
 class DiskAudio {
-public:
-    DiskAudio() : m_path(m_dir.filePath("out.raw"))
-    {
+  public:
+    DiskAudio() : m_path(m_dir.filePath("out.raw")) {
         CloseAudio();
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_path));
     }
-    ~DiskAudio()
-    {
+    ~DiskAudio() {
         CloseAudio();
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
     // Closes the device (which flushes the file) and returns the largest sample.
-    int Peak()
-    {
+    int Peak() {
         CloseAudio();
         QFile f(m_path);
-        if (!f.open(QIODevice::ReadOnly))
-            return -1;
+        if (!f.open(QIODevice::ReadOnly)) return -1;
         const QByteArray raw = f.readAll();
         const auto* s = reinterpret_cast<const std::int16_t*>(raw.constData());
         int peak = 0;
@@ -93,13 +87,12 @@ public:
     qint64 Bytes() const { return QFileInfo(m_path).size(); }
     QString Path() const { return m_path; }
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_path;
 };
 
-TEST(Effects, EveryEffectIsBuiltInAsSmallPcm)
-{
+TEST(Effects, EveryEffectIsBuiltInAsSmallPcm) {
     ASSERT_TRUE(OpenAudio());
     for (const char* name : {"MIX", "UP", "DOWN", "FALSCH", "TAKE", "COLLECT", "DONE", "LOST"}) {
         SCOPED_TRACE(name);
@@ -110,10 +103,10 @@ TEST(Effects, EveryEffectIsBuiltInAsSmallPcm)
         auto u16 = [&wav](int at) { return quint8(wav[at]) | quint8(wav[at + 1]) << 8; };
         EXPECT_EQ(wav.left(4), "RIFF");
         EXPECT_EQ(wav.mid(8, 4), "WAVE");
-        EXPECT_EQ(u16(20), 1);                         // PCM
-        EXPECT_EQ(u16(22), 1);                         // mono
-        EXPECT_EQ(u16(24) | u16(26) << 16, 22050);    // samples per second
-        EXPECT_EQ(u16(34), 8);                         // bits per sample
+        EXPECT_EQ(u16(20), 1);                     // PCM
+        EXPECT_EQ(u16(22), 1);                     // mono
+        EXPECT_EQ(u16(24) | u16(26) << 16, 22050); // samples per second
+        EXPECT_EQ(u16(34), 8);                     // bits per sample
         EXPECT_EQ(quint8(wav[44]), 128) << "starts on silence";
         EXPECT_EQ(quint8(wav.back()), 128) << "ends on silence";
         Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
@@ -123,8 +116,7 @@ TEST(Effects, EveryEffectIsBuiltInAsSmallPcm)
     CloseAudio();
 }
 
-TEST(Effects, ANewEffectCutsOffTheOldOne)
-{
+TEST(Effects, ANewEffectCutsOffTheOldOne) {
     ASSERT_TRUE(OpenAudio());
     PlayEffect("DONE");
     PlayEffect("TAKE");
@@ -139,8 +131,7 @@ struct HeardCase {
 };
 class EffectOnDevice : public testing::TestWithParam<HeardCase> {};
 
-TEST_P(EffectOnDevice, IsHeardOnlyWhenItExists)
-{
+TEST_P(EffectOnDevice, IsHeardOnlyWhenItExists) {
     DiskAudio disk;
     PlayEffect(GetParam().effect);
     std::this_thread::sleep_for(400ms);
@@ -160,9 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Media, EffectOnDevice,
 
 // A folder with three short tunes and a file that is not music.
 class MusicFolder : public testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         for (const char* name : {"a.mid", "b.mid", "c.mid"})
             WriteFile(dir.filePath(name), TinyMidi(96 * 8));
@@ -178,8 +168,7 @@ protected:
     QStringList order;
 };
 
-TEST_F(MusicFolder, SwitchingWalksTheListingAndWraps)
-{
+TEST_F(MusicFolder, SwitchingWalksTheListingAndWraps) {
     TMusic music;
     bool musicOn = true;
     music.Start(folder);
@@ -201,8 +190,7 @@ TEST_F(MusicFolder, SwitchingWalksTheListingAndWraps)
     }
 }
 
-TEST_F(MusicFolder, StartedWithMusicOffTheFirstSwitchPlaysTheSecondFile)
-{
+TEST_F(MusicFolder, StartedWithMusicOffTheFirstSwitchPlaysTheSecondFile) {
     TMusic music;
     bool musicOn = false;
     music.Start(folder);
@@ -215,8 +203,7 @@ TEST_F(MusicFolder, StartedWithMusicOffTheFirstSwitchPlaysTheSecondFile)
     EXPECT_TRUE(music.IsPlaying());
 }
 
-TEST_F(MusicFolder, ThePlayersOwnTunesFollowTheGames)
-{
+TEST_F(MusicFolder, ThePlayersOwnTunesFollowTheGames) {
     QTemporaryDir own;
     WriteFile(own.filePath("mine.mid"), TinyMidi(96));
     TMusic music;
@@ -234,8 +221,7 @@ TEST_F(MusicFolder, ThePlayersOwnTunesFollowTheGames)
 
 // The tune repeats by itself; should the mixer stop it all the same, the next tick starts it
 // again from its beginning (only while the music is on).
-TEST(Music, AStoppedTuneStartsAgainOnTheNextTick)
-{
+TEST(Music, AStoppedTuneStartsAgainOnTheNextTick) {
     QTemporaryDir dir;
     WriteFile(dir.filePath("short.mid"), TinyMidi(10));
     TMusic music;
@@ -253,8 +239,7 @@ TEST(Music, AStoppedTuneStartsAgainOnTheNextTick)
     CloseAudio();
 }
 
-TEST(Music, TheTunesBesideTheProgramAreAccepted)
-{
+TEST(Music, TheTunesBesideTheProgramAreAccepted) {
     const QString folder = ZELVANO_MUSIC_DIR;
     const QStringList tunes = Listing(folder);
     ASSERT_GE(tunes.size(), 3);
@@ -273,8 +258,7 @@ TEST(Music, TheTunesBesideTheProgramAreAccepted)
 // Also through a synthesizer that reads the soundfont's samples only when the tune asks for
 // its instrument, from the font cut down to the tune's instruments: the notes must sound all
 // the same.
-TEST(Music, PlaysOnTheDevice)
-{
+TEST(Music, PlaysOnTheDevice) {
     DiskAudio disk;
     QTemporaryDir dir;
     WriteFile(dir.filePath("tune.mid"), TinyMidi(192));
@@ -282,7 +266,8 @@ TEST(Music, PlaysOnTheDevice)
     const int onDemand = SynthsLoadingSamplesOnDemand();
     const int cutDown = TunesOnCutDownFonts();
     music.Start(dir.path() + "/");
-    EXPECT_GT(SynthsLoadingSamplesOnDemand(), onDemand) << "the mixer's synthesizer skipped the program's settings";
+    EXPECT_GT(SynthsLoadingSamplesOnDemand(), onDemand)
+        << "the mixer's synthesizer skipped the program's settings";
     if (QFile::exists(QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"))) {
         EXPECT_GT(TunesOnCutDownFonts(), cutDown) << "the tune got the whole soundfont";
     }
@@ -414,14 +399,14 @@ TEST(Music, FilesThatAreNoTunesArePassedOver) {
 }
 
 // The longest silence after the first sound (also one that lasts to the window's end) and
-// the last sound, in milliseconds from the first sound and within a window, in 16-bit stereo at 44100 frames a second.
+// the last sound, in milliseconds from the first sound and within a window, in 16-bit stereo at 44100 frames
+// a second.
 struct Silences {
     bool heard = false;
     double longestMs = 0;
     double lastSoundMs = 0;
 };
-Silences MeasureSilences(const QByteArray& raw, double windowMs)
-{
+Silences MeasureSilences(const QByteArray& raw, double windowMs) {
     const auto* s = reinterpret_cast<const std::int16_t*>(raw.constData());
     const qsizetype frames = raw.size() / 4;
     const int threshold = 300;
@@ -430,31 +415,27 @@ Silences MeasureSilences(const QByteArray& raw, double windowMs)
     for (qsizetype f = 0; f < frames; ++f) {
         const bool loud = std::abs(int(s[2 * f])) > threshold || std::abs(int(s[2 * f + 1])) > threshold;
         if (first < 0) {
-            if (loud)
-                first = f;
+            if (loud) first = f;
             continue;
         }
-        if (f - first > windowMs * 44.1)
-            break;
-        if (!loud && quietSince < 0)
-            quietSince = f;
+        if (f - first > windowMs * 44.1) break;
+        if (!loud && quietSince < 0) quietSince = f;
         if (loud) {
-            if (quietSince >= 0)
-                out.longestMs = std::max(out.longestMs, (f - quietSince) / 44.1);
+            if (quietSince >= 0) out.longestMs = std::max(out.longestMs, (f - quietSince) / 44.1);
             quietSince = -1;
             out.lastSoundMs = (f - first) / 44.1;
         }
     }
     if (first >= 0 && quietSince >= 0) // silence to the end of the window counts as well
-        out.longestMs = std::max(out.longestMs, (std::min<qsizetype>(frames, first + windowMs * 44.1) - quietSince) / 44.1);
+        out.longestMs = std::max(out.longestMs,
+                                 (std::min<qsizetype>(frames, first + windowMs * 44.1) - quietSince) / 44.1);
     out.heard = first >= 0;
     return out;
 }
 
 // The tune starts again the moment its last event has passed, not seconds later when the
 // player has let its last notes fade. Played on the disk driver.
-TEST(Music, ATuneRepeatsWithoutAGap)
-{
+TEST(Music, ATuneRepeatsWithoutAGap) {
     DiskAudio disk;
     QTemporaryDir dir;
     // An organ note that sounds to the very end of a 0.4 s tune: any gap is silence between plays.
@@ -486,14 +467,12 @@ struct SilentCase {
 };
 class SilentMusic : public testing::TestWithParam<SilentCase> {};
 
-TEST_P(SilentMusic, SwitchStillToggles)
-{
+TEST_P(SilentMusic, SwitchStillToggles) {
     const SilentCase& c = GetParam();
     CloseAudio();
     qputenv("SDL_AUDIODRIVER", c.driver);
     QTemporaryDir dir;
-    if (c.file)
-        WriteFile(dir.filePath(c.file), c.contents);
+    if (c.file) WriteFile(dir.filePath(c.file), c.contents);
 
     TMusic music;
     music.Start(dir.path() + "/");
@@ -518,14 +497,15 @@ TEST_P(SilentMusic, SwitchStillToggles)
     qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
-INSTANTIATE_TEST_SUITE_P(Media, SilentMusic, testing::Values(
-    SilentCase{"EmptyFolder", "dummy", nullptr, {}},
-    SilentCase{"NotMidi", "dummy", "broken.mid", "this is no tune"},
-    SilentCase{"NoDevice", "no-such-driver", "tune.mid", TinyMidi(96)}),
-    [](const testing::TestParamInfo<SilentCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Media, SilentMusic,
+                         testing::Values(SilentCase{"EmptyFolder", "dummy", nullptr, {}},
+                                         SilentCase{"NotMidi", "dummy", "broken.mid", "this is no tune"},
+                                         SilentCase{"NoDevice", "no-such-driver", "tune.mid", TinyMidi(96)}),
+                         [](const testing::TestParamInfo<SilentCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
-TEST(Audio, NoDeviceIsRememberedAndStaysSilent)
-{
+TEST(Audio, NoDeviceIsRememberedAndStaysSilent) {
     CloseAudio();
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     EXPECT_FALSE(OpenAudio());
@@ -539,8 +519,7 @@ TEST(Audio, NoDeviceIsRememberedAndStaysSilent)
 
 // Where the help and the music are looked for: beside the program in a build tree, in the
 // installed data folder (reached from the program's folder) once installed.
-TEST(DataFolder, BesideTheProgramOrInstalled)
-{
+TEST(DataFolder, BesideTheProgramOrInstalled) {
     struct Case {
         const char* label;
         bool helpBeside, dataFolder, helpInstalled;
@@ -563,16 +542,13 @@ TEST(DataFolder, BesideTheProgramOrInstalled)
         if (c.dataFolder) {
             ASSERT_TRUE(QDir().mkpath(data));
         }
-        if (c.helpBeside)
-            WriteFile(program + "ZLVO1.html", "<html></html>");
-        if (c.helpInstalled)
-            WriteFile(data + "ZLVO1.html", "<html></html>");
+        if (c.helpBeside) WriteFile(program + "ZLVO1.html", "<html></html>");
+        if (c.helpInstalled) WriteFile(data + "ZLVO1.html", "<html></html>");
         EXPECT_EQ(DataFolder(program), c.expected ? prefix.filePath(c.expected) + "/" : data);
     }
 }
 
-TEST(DataFolder, ThePlayersMusicFollowsXdgDataHome)
-{
+TEST(DataFolder, ThePlayersMusicFollowsXdgDataHome) {
     const QByteArray home = qgetenv("HOME"), dataHome = qgetenv("XDG_DATA_HOME");
     QTemporaryDir scratch;
     qputenv("HOME", QFile::encodeName(scratch.path()));
@@ -585,8 +561,7 @@ TEST(DataFolder, ThePlayersMusicFollowsXdgDataHome)
     qputenv("XDG_DATA_HOME", "/srv/music-for-all");
     EXPECT_EQ(PlayerMusicFolderForDisplay(), "/srv/music-for-all/zelvano/music");
     qputenv("HOME", home);
-    if (!dataHome.isNull())
-        qputenv("XDG_DATA_HOME", dataHome);
+    if (!dataHome.isNull()) qputenv("XDG_DATA_HOME", dataHome);
 }
 
 } // namespace

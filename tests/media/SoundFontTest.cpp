@@ -1,8 +1,8 @@
 // The soundfont cut down to a tune's instruments: the tune sounds exactly as it does with the
 // whole font, and the synthesizer never has to substitute an instrument. (What the cut keeps,
 // byte by byte, and how it refuses a damaged font: SoundFontCutTest.cpp.)
-#include "media/MidiLength.h"
 #include "media/SoundFont.h"
+#include "media/MidiLength.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -22,21 +22,23 @@ namespace {
 
 const char* const GmFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
-QByteArray ReadFile(const QString& path)
-{
+QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Tune(const char* name) { return ReadFile(QStringLiteral(ZELVANO_MUSIC_DIR) + QString::fromLatin1(name)); }
+QByteArray Tune(const char* name) {
+    return ReadFile(QStringLiteral(ZELVANO_MUSIC_DIR) + QString::fromLatin1(name));
+}
 
 int warnings = 0;
-void CountWarning(int, const char*, void*) { ++warnings; }
+void CountWarning(int, const char*, void*) {
+    ++warnings;
+}
 
 // The first `seconds` of a tune as FluidSynth plays it with the given font, in float samples
 // (no dither, so two renders of the same notes are equal to the bit).
-std::vector<float> Render(const QString& font, const QByteArray& midi, int seconds)
-{
+std::vector<float> Render(const QString& font, const QByteArray& midi, int seconds) {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", 44100);
     // As the game has it: each preset's samples are read when a channel selects it.
@@ -60,12 +62,10 @@ std::vector<float> Render(const QString& font, const QByteArray& midi, int secon
 }
 
 class SoundFontTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         font = ReadFile(QString::fromLatin1(GmFont));
-        if (font.isEmpty())
-            GTEST_SKIP() << "no General MIDI soundfont at " << GmFont;
+        if (font.isEmpty()) GTEST_SKIP() << "no General MIDI soundfont at " << GmFont;
     }
     QByteArray font;
 };
@@ -74,8 +74,7 @@ protected:
 // synthesizer finds every instrument it looks for there. (The drums once differed in the last
 // bit: the font keeps fewer points after a sample than the format asks for, and those points
 // reach the interpolation.)
-TEST_F(SoundFontTest, TunesSoundExactlyAsWithTheWholeFont)
-{
+TEST_F(SoundFontTest, TunesSoundExactlyAsWithTheWholeFont) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const char* name : {"Blue Cards.mid", "Quiet Stacks.mid", "Evening Row.mid"}) {

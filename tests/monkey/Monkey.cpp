@@ -5,10 +5,10 @@
 #include "board/Raster.h"
 #include "controls/Decor.h"
 #include "controls/jetButton.h"
-#include "dialogs/YesNoDlg.h"
 #include "dialogs/HighscoreDialog.h"
-#include "dialogs/okDlg.h"
 #include "dialogs/OptionsDialog.h"
+#include "dialogs/YesNoDlg.h"
+#include "dialogs/okDlg.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -185,8 +185,10 @@ void MonkeyDialogs::Answer(QDialog* dialog) {
 
 Monkey::Monkey(TMainform* form, const MonkeyOptions& options)
     : m_form(form), m_options(options), m_rng(options.Seed), m_dialogs(form, m_rng) {
-    m_tools = {form->ToolButton(TTool::Mix),    form->ToolButton(TTool::GiveUp), form->ToolButton(TTool::Pause), form->ToolButton(TTool::HighScore),
-               form->ToolButton(TTool::Options), form->ToolButton(TTool::Info),   form->ToolButton(TTool::Help),  form->ToolButton(TTool::Exit)};
+    m_tools = {form->ToolButton(TTool::Mix),     form->ToolButton(TTool::GiveUp),
+               form->ToolButton(TTool::Pause),   form->ToolButton(TTool::HighScore),
+               form->ToolButton(TTool::Options), form->ToolButton(TTool::Info),
+               form->ToolButton(TTool::Help),    form->ToolButton(TTool::Exit)};
     qApp->installEventFilter(&m_dialogs);
     form->Timer->stop(); // the monkey is the clock
     form->OnDelay = [this](int ms) { m_delays << ms; };
@@ -272,7 +274,8 @@ QPoint Monkey::PressPoint() {
     if (r < 40) return within(l.StackTopRect(Uniform(0, StackTotal - 1)), 2);
     if (r < 48) return within(l.RowRect(Uniform(0, RowSize - 1)), 2);
     if (r < 78) {
-        const int i = !offered.empty() && Chance(0.7) ? Pick(offered) : Uniform(1, m_form->Game().PatternCount);
+        const int i =
+            !offered.empty() && Chance(0.7) ? Pick(offered) : Uniform(1, m_form->Game().PatternCount);
         return within(l.PatternRect(i), 2);
     }
     if (r < 85) return within(Pick(m_tools)->geometry(), 0);
@@ -288,7 +291,8 @@ QPoint Monkey::MovePoint() {
         // sometimes a little beside it.
         const BoardLayout& l = m_form->Board.Layout;
         const int cs = l.CardSize;
-        const int q = m_form->Game().JokerPos >= 0 && Chance(0.6) ? m_form->Game().JokerPos : Uniform(0, RowSize - 1);
+        const int q =
+            m_form->Game().JokerPos >= 0 && Chance(0.6) ? m_form->Game().JokerPos : Uniform(0, RowSize - 1);
         const int spread = Chance(0.7) ? cs * 4 / 10 : cs * 7 / 10;
         const QPoint centre =
             l.RowRect(q).center() + QPoint(Uniform(-spread, spread), Uniform(-spread, spread));
@@ -583,11 +587,13 @@ void Monkey::CheckWindow(const Snapshot& before, const Snapshot& after, std::vec
 
     // Toolbar.
     const ToolbarRow t = ExpectedToolbar(a.GameState);
-    if (m_form->ToolButton(TTool::Mix)->Enabled() != t.Mix || m_form->ToolButton(TTool::GiveUp)->Enabled() != t.GiveUp ||
+    if (m_form->ToolButton(TTool::Mix)->Enabled() != t.Mix ||
+        m_form->ToolButton(TTool::GiveUp)->Enabled() != t.GiveUp ||
         m_form->ToolButton(TTool::Pause)->Enabled() != t.Pause)
         problem(std::string("toolbar does not match the state ") + StateName(a.GameState));
     for (TJetButton* always :
-         {m_form->ToolButton(TTool::HighScore), m_form->ToolButton(TTool::Options), m_form->ToolButton(TTool::Info), m_form->ToolButton(TTool::Help), m_form->ToolButton(TTool::Exit)})
+         {m_form->ToolButton(TTool::HighScore), m_form->ToolButton(TTool::Options),
+          m_form->ToolButton(TTool::Info), m_form->ToolButton(TTool::Help), m_form->ToolButton(TTool::Exit)})
         if (!always->Enabled()) problem("an always usable toolbar button is disabled");
 
     // Level and its patterns.
@@ -969,7 +975,8 @@ void Monkey::Predict(const Event& e, const Snapshot& before, const Snapshot& aft
             // A transparent pixel of a button is neither the button nor the board.
             const QPoint local = button->mapFrom(m_form, e.At);
             if (!button->HitTest(local.x(), local.y())) {
-                if (!SameGame(a, b) || question()) problem("a press on a button's transparent pixel did something");
+                if (!SameGame(a, b) || question())
+                    problem("a press on a button's transparent pixel did something");
             } else if (button == m_form->ToolButton(TTool::Exit)) {
                 const SeenDialog* q = question();
                 if (!q || q->Message != 1) problem("a press on the exit button did not ask");

@@ -1,14 +1,14 @@
 // The options and info dialog against a stand-in main window: its pages, its texts in both
 // languages, and what each click changes in the main window and in the dialog.
 
+#include "dialogs/OptionsDialog.h"
 #include "controls/Accessible.h"
 #include "controls/Decor.h"
 #include "controls/jetButton.h"
-#include "texts/Language.h"
-#include "settings/MusicFolder.h"
 #include "dialogs/OptionsHost.h"
-#include "dialogs/OptionsDialog.h"
+#include "settings/MusicFolder.h"
 #include "tests/dialogs/ModalScript.h"
+#include "texts/Language.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,7 +19,7 @@ namespace {
 
 // The main window's side, with a note of every call that changes something.
 class FakeHost : public TOptionsHost {
-public:
+  public:
     bool sound = true;
     bool music = true;
     QString file = QStringLiteral("tune.mid");
@@ -73,7 +73,7 @@ class OptionsDialogTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QAccessible::installFactory(ControlsAccessibleFactory); // as the game installs it
         main = new QWidget;
@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(dialog->ProgLabel->geometry(), QRect(8, 103, 53, 281));
         QCOMPARE(dialog->VersionLabel->geometry(), QRect(52, 118, 21, 266));
         QCOMPARE(dialog->OKBtn->geometry(), QRect(348, 396, 50, 50));
-        for (QWidget* page : {(QWidget*)dialog->InfoPanel, (QWidget*)dialog->OptionsPanel, (QWidget*)dialog->LanguagePanel})
+        for (QWidget* page :
+             {(QWidget*)dialog->InfoPanel, (QWidget*)dialog->OptionsPanel, (QWidget*)dialog->LanguagePanel})
             QCOMPARE(page->geometry(), QRect(108, 12, 289, 373));
         QCOMPARE(dialog->OptLabel->geometry(), QRect(19, 12, 254, 29));
         const QList<QPair<QWidget*, QRect>> controls = {
@@ -131,13 +132,19 @@ private slots:
         QTest::addColumn<QStringList>("texts"); // OK hint, title, tongue caption, then the hints
         // The music hint also tells where the player's own tunes go.
         const QString folder = PlayerMusicFolderForDisplay();
-        const QStringList german = {"Zurück zum Spiel", "Einstellungen:", "Ich spreche deutsch.",
-                                    "Sprache ändern", "Geräusche ein- und ausschalten.",
+        const QStringList german = {"Zurück zum Spiel",
+                                    "Einstellungen:",
+                                    "Ich spreche deutsch.",
+                                    "Sprache ändern",
+                                    "Geräusche ein- und ausschalten.",
                                     "Musik ein- und ausschalten.\nEigene Musik (*.mid) gehört in " + folder,
-                                    "Hintergrund ändern", "Spielstärke ändern"};
-        const QStringList english = {"Back to game", "Options:", "I speak English.", "Change language",
-                                     "Sound on or off", "Music on or off.\nYour own music (*.mid) goes in " + folder,
-                                     "Change background", "Change skill level"};
+                                    "Hintergrund ändern",
+                                    "Spielstärke ändern"};
+        const QStringList english = {
+            "Back to game",      "Options:",
+            "I speak English.",  "Change language",
+            "Sound on or off",   "Music on or off.\nYour own music (*.mid) goes in " + folder,
+            "Change background", "Change skill level"};
         QTest::newRow("German") << 1 << german;
         QTest::newRow("English") << 0 << english;
         QTest::newRow("not chosen") << -1 << english;
@@ -158,7 +165,8 @@ private slots:
     }
 
     void infoTexts() {
-        for (auto [language, subtitle] : {std::pair{1, "Ein Legespiel mit Kartenmustern"}, std::pair{0, "A card-pattern puzzle"}}) {
+        for (auto [language, subtitle] :
+             {std::pair{1, "Ein Legespiel mit Kartenmustern"}, std::pair{0, "A card-pattern puzzle"}}) {
             Language = language;
             QVERIFY(Open(TOptionsPage::Info, [&] { ClickOn(dialog->OKBtn); }));
             QCOMPARE(dialog->InfoSubtitle->Text(), QString::fromUtf8(subtitle));
@@ -176,25 +184,33 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QStringList>("captions"); // sound, music, background, level
         QTest::newRow("de 0 1") << 1 << true << true << "a.mid" << 0 << 1
-                                << QStringList{"Geräusche sind an.", "Musik: a.mid", "Hintergrund: grau", "Anfänger"};
+                                << QStringList{"Geräusche sind an.", "Musik: a.mid", "Hintergrund: grau",
+                                               "Anfänger"};
         QTest::newRow("de 1 2") << 1 << false << false << "a.mid" << 1 << 2
-                                << QStringList{"Geräusche sind aus.", "Musik ist aus.", "Hintergrund: braun", "Fortgeschrittene"};
+                                << QStringList{"Geräusche sind aus.", "Musik ist aus.", "Hintergrund: braun",
+                                               "Fortgeschrittene"};
         QTest::newRow("de 2 3") << 1 << true << true << "" << 2 << 3
-                                << QStringList{"Geräusche sind an.", "Musik: keine", "Hintergrund: grün", "Meister"};
+                                << QStringList{"Geräusche sind an.", "Musik: keine", "Hintergrund: grün",
+                                               "Meister"};
         QTest::newRow("de 3 4") << 1 << true << true << "b.mid" << 3 << 4
-                                << QStringList{"Geräusche sind an.", "Musik: b.mid", "Hintergrund: blau", "Champions"};
+                                << QStringList{"Geräusche sind an.", "Musik: b.mid", "Hintergrund: blau",
+                                               "Champions"};
         QTest::newRow("de 4") << 1 << true << true << "b.mid" << 4 << 1
-                              << QStringList{"Geräusche sind an.", "Musik: b.mid", "Hintergrund: rot", "Anfänger"};
+                              << QStringList{"Geräusche sind an.", "Musik: b.mid", "Hintergrund: rot",
+                                             "Anfänger"};
         QTest::newRow("en 0 1") << 0 << true << true << "a.mid" << 0 << 1
                                 << QStringList{"Sound is on.", "Music: a.mid", "Background: grey", "basic"};
         QTest::newRow("en 1 2") << 0 << false << false << "a.mid" << 1 << 2
-                                << QStringList{"Sound is off.", "Music is off.", "Background: brown", "advanced"};
+                                << QStringList{"Sound is off.", "Music is off.", "Background: brown",
+                                               "advanced"};
         QTest::newRow("en 2 3") << 0 << true << true << "" << 2 << 3
                                 << QStringList{"Sound is on.", "Music: none", "Background: green", "master"};
         QTest::newRow("en 3 4") << 0 << true << true << "b.mid" << 3 << 4
-                                << QStringList{"Sound is on.", "Music: b.mid", "Background: blue", "champions"};
-        QTest::newRow("not chosen 4") << -1 << false << true << "c d.mid" << 4 << 2
-                                      << QStringList{"Sound is off.", "Music: c d.mid", "Background: red", "advanced"};
+                                << QStringList{"Sound is on.", "Music: b.mid", "Background: blue",
+                                               "champions"};
+        QTest::newRow("not chosen 4")
+            << -1 << false << true << "c d.mid" << 4 << 2
+            << QStringList{"Sound is off.", "Music: c d.mid", "Background: red", "advanced"};
     }
 
     void stateTexts() {
@@ -224,7 +240,8 @@ private slots:
         Language = 0;
         host->music = true;
         dialog->Page = TOptionsPage::Options;
-        const QString longName = QStringLiteral("An Evening Over the Quiet Stacks of Blue Cards (long version).mid");
+        const QString longName =
+            QStringLiteral("An Evening Over the Quiet Stacks of Blue Cards (long version).mid");
         for (const QString& file : {longName, QStringLiteral("a.mid")}) {
             host->file = file;
             dialog->ApplyDialogTexts();
@@ -275,7 +292,8 @@ private slots:
 
     void showPage_data() {
         using Requests = QList<std::optional<TOptionsPage>>;
-        constexpr auto Info = TOptionsPage::Info, Options = TOptionsPage::Options, Language = TOptionsPage::Language;
+        constexpr auto Info = TOptionsPage::Info, Options = TOptionsPage::Options,
+                       Language = TOptionsPage::Language;
         QTest::addColumn<Requests>("requests");
         QTest::addColumn<TOptionsPage>("page");
         QTest::newRow("info") << Requests{Options, Info} << Info;
@@ -294,12 +312,14 @@ private slots:
         for (std::optional<TOptionsPage> request : requests) {
             shown.clear();
             QVERIFY(Open(request, [&] {
-                shown = {dialog->InfoPanel->isVisible(), dialog->OptionsPanel->isVisible(), dialog->LanguagePanel->isVisible()};
+                shown = {dialog->InfoPanel->isVisible(), dialog->OptionsPanel->isVisible(),
+                         dialog->LanguagePanel->isVisible()};
                 ClickOn(dialog->OKBtn);
             }));
         }
         QCOMPARE(dialog->Page, page);
-        QCOMPARE(shown, (QList<bool>{page == TOptionsPage::Info, page == TOptionsPage::Options, page == TOptionsPage::Language}));
+        QCOMPARE(shown, (QList<bool>{page == TOptionsPage::Info, page == TOptionsPage::Options,
+                                     page == TOptionsPage::Language}));
     }
 
     // Keys that are no answer (Space with no picture reached, a letter) press nothing, and a
@@ -315,7 +335,8 @@ private slots:
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
         }));
         QVERIFY(stillOpen);
-        QVERIFY(Open(TOptionsPage::Options, [&] { QTest::keyClick(dialog->windowHandle(), Qt::Key_Return); }));
+        QVERIFY(
+            Open(TOptionsPage::Options, [&] { QTest::keyClick(dialog->windowHandle(), Qt::Key_Return); }));
     }
 
     // Not chosen yet (-1) becomes English first, then German, then English again; the main
@@ -349,7 +370,9 @@ private slots:
     // Each picture is named by what it sets and its value; Space on it says the new value.
     void picturesAreNamedByTheirValue() {
         ShowOptions();
-        auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        auto name = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
         QCOMPARE(name(dialog->TongueImg), QStringLiteral("Language: English"));
         QCOMPARE(name(dialog->SoundImg), QStringLiteral("Sound: on"));
         QCOMPARE(name(dialog->BackImg), dialog->BackLabel->Text());
@@ -424,8 +447,8 @@ private slots:
 
     void labelsDoNotClick() {
         ShowOptions();
-        for (TDecorLabel* label : {dialog->TongueLabel, dialog->SoundLabel, dialog->MusicLabel, dialog->BackLabel,
-                                   dialog->Strengthlabel})
+        for (TDecorLabel* label : {dialog->TongueLabel, dialog->SoundLabel, dialog->MusicLabel,
+                                   dialog->BackLabel, dialog->Strengthlabel})
             ClickOn(label);
         QCOMPARE(Language, 0);
         QCOMPARE(host->sound, true);

@@ -19,17 +19,17 @@ TEST(ParsePlacement, TakesOnlyCompleteRecordsOfMark200) {
         {"200,0,1,10,20,710,520", TPlacementRecord{0, 1, 10, 20, 710, 520}},
         {"200,2,3,-8,-8,1288,808", TPlacementRecord{2, 3, -8, -8, 1288, 808}},
         {"", {}},
-        {"200,0,1,10,20,710", {}},          // six fields
-        {"200,0,1,10,20,710,520,", {}},     // eight
-        {"201,0,1,10,20,710,520", {}},      // another mark
-        {" 200,0,1,10,20,710,520", {}},     // the mark must be exactly "200"
+        {"200,0,1,10,20,710", {}},      // six fields
+        {"200,0,1,10,20,710,520,", {}}, // eight
+        {"201,0,1,10,20,710,520", {}},  // another mark
+        {" 200,0,1,10,20,710,520", {}}, // the mark must be exactly "200"
         {"0200,0,1,10,20,710,520", {}},
-        {"200,0,1,10,x,710,520", {}},       // garbage in a field
+        {"200,0,1,10,x,710,520", {}}, // garbage in a field
         {"200,0,1,10,20,710,", {}},
         {"200,0,1,10,20,710,5e2", {}},
         {"200,0,1,10,20,710,99999999999", {}},
-        {"200,0,1,10,20,10,520", {}},       // no width
-        {"200,0,1,710,20,10,520", {}},      // right before left
+        {"200,0,1,10,20,10,520", {}},                 // no width
+        {"200,0,1,710,20,10,520", {}},                // right before left
         {"200,0,1,-2147483648,0,2147483647,500", {}}, // wider than any window
     };
     for (const Case& c : cases)
@@ -45,10 +45,10 @@ TEST(FormatPlacement, WritesTheRecordItReads) {
 // The frame for a record on the screens there are now (available rectangles, primary first).
 TEST(PlaceFrame, PutsTheWholeFrameOnTheScreenItLiesOnMost) {
     const QRect laptop(0, 0, 1280, 800);
-    const QRect withPanel(0, 30, 1280, 770);          // a panel along the top
-    const QRect right(1280, 0, 1920, 1080);           // a bigger monitor to the right
-    const QRect leftAbove(-1024, -200, 1024, 768);    // a smaller one left of the primary, higher up
-    const QSize minFrame(702, 525);                   // 700 x 500 and a frame of 1, 20, 1, 5
+    const QRect withPanel(0, 30, 1280, 770);       // a panel along the top
+    const QRect right(1280, 0, 1920, 1080);        // a bigger monitor to the right
+    const QRect leftAbove(-1024, -200, 1024, 768); // a smaller one left of the primary, higher up
+    const QSize minFrame(702, 525);                // 700 x 500 and a frame of 1, 20, 1, 5
     const QSize defaultFrame(702, 525);
     struct Case {
         const char* name;
@@ -72,15 +72,24 @@ TEST(PlaceFrame, PutsTheWholeFrameOnTheScreenItLiesOnMost) {
         {"larger than the screen shrinks", {laptop}, "200,0,1,-50,-40,1870,1160", QRect(0, 0, 1280, 800)},
         {"never below the minimum", {QRect(0, 0, 640, 480)}, "200,0,1,0,0,1000,700", QRect(0, 0, 702, 525)},
         {"on the second monitor", {laptop, right}, "200,0,1,2000,100,2900,800", QRect(2000, 100, 900, 700)},
-        {"mostly on the second monitor", {laptop, right}, "200,0,1,1000,100,2000,700", QRect(1280, 100, 1000, 600)},
-        {"from a big monitor onto a small one", {laptop, leftAbove}, "200,0,1,-1800,-200,-24,1000",
+        {"mostly on the second monitor",
+         {laptop, right},
+         "200,0,1,1000,100,2000,700",
+         QRect(1280, 100, 1000, 600)},
+        {"from a big monitor onto a small one",
+         {laptop, leftAbove},
+         "200,0,1,-1800,-200,-24,1000",
          QRect(-1024, -200, 1024, 768)},
         {"monitor gone: onto the primary", {laptop}, "200,0,1,2000,100,2900,800", QRect(380, 100, 900, 700)},
         {"gone, above it all", {right, laptop}, "200,0,1,100,-3000,900,-2400", QRect(1280, 0, 800, 600)},
-        {"maximized keeps its normal rectangle", {laptop}, "200,0,3,100,50,802,575", QRect(100, 50, 702, 525)},
+        {"maximized keeps its normal rectangle",
+         {laptop},
+         "200,0,3,100,50,802,575",
+         QRect(100, 50, 702, 525)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlaceFrame(ParsePlacement(QString::fromUtf8(c.record)), c.screens, minFrame, defaultFrame), c.frame)
+        EXPECT_EQ(PlaceFrame(ParsePlacement(QString::fromUtf8(c.record)), c.screens, minFrame, defaultFrame),
+                  c.frame)
             << c.name;
 }
 
@@ -117,9 +126,11 @@ TEST(ExplodeRects, GrowFromThePointerToTheWindow) {
 TEST(ExplodeRects, HalvesRoundToEven) {
     // i = 20 puts every coordinate exactly half way.
     const QList<QRect> a = ExplodeRects(QPoint(0, 0), QRect(1, 3, 1, 3));
-    EXPECT_EQ(a[19], QRect(0, 2, 0, 2)) << "left 0.5 -> 0, top 1.5 -> 2, right 0 + 0.5 -> 0, bottom 2 + 1.5 -> 4";
+    EXPECT_EQ(a[19], QRect(0, 2, 0, 2))
+        << "left 0.5 -> 0, top 1.5 -> 2, right 0 + 0.5 -> 0, bottom 2 + 1.5 -> 4";
     const QList<QRect> b = ExplodeRects(QPoint(0, 0), QRect(5, 7, 5, 7));
-    EXPECT_EQ(b[19], QRect(2, 4, 2, 4)) << "left 2.5 -> 2, top 3.5 -> 4, right 2 + 2.5 -> 4, bottom 4 + 3.5 -> 8";
+    EXPECT_EQ(b[19], QRect(2, 4, 2, 4))
+        << "left 2.5 -> 2, top 3.5 -> 4, right 2 + 2.5 -> 4, bottom 4 + 3.5 -> 8";
 }
 
 } // namespace

@@ -10,11 +10,11 @@
 class PlacementWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString Path() const { return m_dir.path() + "/V1.ini"; }
 
-private slots:
+  private slots:
     void init() { QFile::remove(Path()); }
 
     void restore_data() {
@@ -29,7 +29,8 @@ private slots:
         QTest::newRow("garbage field") << "200,0,1,10,2O,710,520" << QRect(200, 250, 400, 300) << false;
         QTest::newRow("normal") << "200,0,1,10,20,710,520" << QRect(10, 20, 700, 500) << false;
         QTest::newRow("100..900 on 800") << "200,0,1,100,50,900,450" << QRect(0, 50, 800, 400) << false;
-        QTest::newRow("minimized opens normal") << "200,0,2,10,20,710,520" << QRect(10, 20, 700, 500) << false;
+        QTest::newRow("minimized opens normal")
+            << "200,0,2,10,20,710,520" << QRect(10, 20, 700, 500) << false;
         QTest::newRow("maximized") << "200,0,3,10,20,710,520" << QRect(10, 20, 700, 500) << true;
     }
 
@@ -38,15 +39,13 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(bool, maximized);
         TIniStore ini(Path());
-        if (!record.isNull())
-            ini.WriteText("common", "MainForm", record);
+        if (!record.isNull()) ini.WriteText("common", "MainForm", record);
         QWidget window;
         window.resize(400, 300);
         TWindowPlacement form(&window, ini);
         form.RestorePlacement();
         QCOMPARE(window.windowState().testFlag(Qt::WindowMaximized), maximized);
-        if (maximized)
-            window.setWindowState(Qt::WindowNoState);
+        if (maximized) window.setWindowState(Qt::WindowNoState);
         QCOMPARE(window.frameGeometry(), geometry);
     }
 

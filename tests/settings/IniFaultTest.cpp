@@ -2,12 +2,12 @@
 // files and folders it may not touch, links, damaged bytes, oversized files, leftover locks,
 // and two running copies writing at once.
 
-#include "texts/Language.h"
 #include "settings/StatisticsStore.h"
 #include "settings/ini.h"
 #include "tests/support/Files.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedValue.h"
+#include "texts/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 
 #include <csignal>
 #include <ctime>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -37,7 +37,7 @@ void Age(const QString& path, int seconds) {
 
 // Another running copy in the middle of a write: it holds the lock until the object goes.
 class HeldLock {
-public:
+  public:
     explicit HeldLock(const QString& path)
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0666)) {
         EXPECT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
@@ -46,7 +46,7 @@ public:
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
 
-private:
+  private:
     int m_fd;
 };
 
@@ -70,7 +70,7 @@ int InChild(const std::function<void()>& body) {
 }
 
 class IniFaultTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         folder = dir.path() + "/Moxelware/Zelvano";
@@ -81,8 +81,7 @@ protected:
     void TearDown() override {
         TIniStore::FaultHook = nullptr;
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (QFileInfo::exists(path))
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (QFileInfo::exists(path)) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     std::unique_ptr<TIniStore> Store() {
@@ -112,15 +111,17 @@ TEST_F(IniFaultTest, KillAtEveryStepLeavesTheOldFileOrTheNewOneAndNoLock) {
     const struct {
         TIniStep step;
         bool newFileInPlace;
-    } steps[] = {{TIniStep::Locked, false},  {TIniStep::TempCreated, false}, {TIniStep::Written, false},
-                 {TIniStep::Synced, false},  {TIniStep::Renamed, true}};
+    } steps[] = {{TIniStep::Locked, false},
+                 {TIniStep::TempCreated, false},
+                 {TIniStep::Written, false},
+                 {TIniStep::Synced, false},
+                 {TIniStep::Renamed, true}};
     for (const auto& s : steps) {
         SCOPED_TRACE(int(s.step));
         WriteAll(path, Old);
         const int status = InChild([&] {
             TIniStore::FaultHook = [&](TIniStep step) {
-                if (step == s.step)
-                    ::raise(SIGKILL);
+                if (step == s.step) ::raise(SIGKILL);
                 return 0;
             };
             TIniStore(path).Update(TIniWhat::Highscore, [](TIniEdit& e) {
@@ -155,8 +156,7 @@ TEST_F(IniFaultTest, StaleLockFileCostsNoWaitAndALiveOneIsWaitedFor) {
     int waits = 0;
     int held = -1;
     TIniStore::FaultHook = [&](TIniStep step) {
-        if (step == TIniStep::LockBusy && ++waits == 3)
-            ::close(held); // the other copy finishes its write
+        if (step == TIniStep::LockBusy && ++waits == 3) ::close(held); // the other copy finishes its write
         return 0;
     };
     ini->WriteInt("common", "level", 2);
@@ -217,8 +217,7 @@ TEST_F(IniFaultTest, OnlyOurOwnOldLeftoversAreRemovedAtStart) {
     Store()->CheckAtStart();
     QStringList kept = all;
     for (const auto& f : files)
-        if (f.removed)
-            kept.removeOne(f.name);
+        if (f.removed) kept.removeOne(f.name);
     EXPECT_EQ(FolderFiles(), kept);
     EXPECT_EQ(ReadAll(path), Old);
     EXPECT_EQ(ReadAll(dir.path() + "/elsewhere"), "the player's");
@@ -257,7 +256,8 @@ TEST_F(IniFaultTest, FailedWritesLeaveTheFileWholeAndSayWhyEveryTime) {
     const FaultCase cases[] = {
         {"disk full", TIniStep::Written, ENOSPC, "The disk is full."},
         {"quota", TIniStep::Synced, EDQUOT, "The disk is full."},
-        {"folder not writable", TIniStep::TempCreated, EACCES, "You have no permission to write to the folder"},
+        {"folder not writable", TIniStep::TempCreated, EACCES,
+         "You have no permission to write to the folder"},
         {"read-only disk", TIniStep::TempCreated, EROFS, "is read-only"},
         {"other", TIniStep::Written, EIO, "The system reported an error"},
     };
@@ -291,12 +291,10 @@ TEST_F(IniFaultTest, FullDiskIsToldOnceAndNeverWithTheLockHeld) {
     ini->OnError = [&](const QString& message) {
         errors << message;
         lockFreeWhileTold = lockFreeWhileTold && LockIsFree(path + ".lock");
-        if (errors.size() == 1)
-            parSaved = StorePar(*ini, 1, 7, 4000, 120);
+        if (errors.size() == 1) parSaved = StorePar(*ini, 1, 7, 4000, 120);
     };
     TIniStore::FaultHook = [&](TIniStep step) {
-        if (step == TIniStep::LockBusy)
-            ++waits;
+        if (step == TIniStep::LockBusy) ++waits;
         return step == TIniStep::Written ? ENOSPC : 0;
     };
     EXPECT_FALSE(StoreFinishedGame(*ini, {1, GameEnd::Won, 120, 50, 7}));
@@ -324,13 +322,16 @@ TEST_F(IniFaultTest, RealFullDiskIsToldInThePlayersLanguage) {
     struct rlimit small = old;
     small.rlim_cur = Old.size() + 4;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = ini->Update(TIniWhat::Statistics, [](TIniEdit& e) { e.WriteText("statistics", "won", "12345"); });
+    const bool saved =
+        ini->Update(TIniWhat::Statistics, [](TIniEdit& e) { e.WriteText("statistics", "won", "12345"); });
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QString::fromUtf8("Deine Spielstatistik wurde nicht gespeichert."))) << errors[0].toStdString();
-    EXPECT_TRUE(errors[0].contains(QString::fromUtf8("Der Datenträger ist voll."))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QString::fromUtf8("Deine Spielstatistik wurde nicht gespeichert.")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QString::fromUtf8("Der Datenträger ist voll.")))
+        << errors[0].toStdString();
     EXPECT_EQ(ReadAll(path), Old);
 }
 
@@ -339,7 +340,8 @@ TEST_F(IniFaultTest, ReadOnlyFileIsToldOnceAndNeverReplaced) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     ini->CheckAtStart();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains("Your settings and highscores will not be saved.")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("Your settings and highscores will not be saved."))
+        << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains("is read-only")) << errors[0].toStdString();
     EXPECT_EQ(ini->ReadInt("common", "level", 1), 2) << "it still reads";
     ini->WriteInt("common", "level", 3); // the settings at close: told already
@@ -433,9 +435,12 @@ TEST_F(IniFaultTest, WriteNeverMakesAFileTooLargeToReadAgain) {
     } cases[] = {
         {"a foreign section", padded(own + "[other]\n", key('x', 70)), "[other]"},
         {"foreign keys among ours", padded(own, key('k', 30)), "[common] k"},
-        {"a note", padded(own, [](int) { return ';' + QByteArray(TIniStore::MaxFileSize - 200, 'n') + '\n'; }),
+        {"a note",
+         padded(own, [](int) { return ';' + QByteArray(TIniStore::MaxFileSize - 200, 'n') + '\n'; }), ""},
+        {"older copies of our own keys",
+         padded(
+             own, [](int) { return QByteArray("level        = 9\n"); }, "level=2\n"),
          ""},
-        {"older copies of our own keys", padded(own, [](int) { return QByteArray("level        = 9\n"); }, "level=2\n"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -444,7 +449,8 @@ TEST_F(IniFaultTest, WriteNeverMakesAFileTooLargeToReadAgain) {
         errors.clear();
         ini = Store();
         ASSERT_TRUE(StoreFinishedGame(*ini, {2, GameEnd::Won, 300, 20, 9}));
-        ASSERT_TRUE(ini->Update(TIniWhat::Settings, [](TIniEdit& e) { e.WriteText("mine", "note", "written now"); }));
+        ASSERT_TRUE(
+            ini->Update(TIniWhat::Settings, [](TIniEdit& e) { e.WriteText("mine", "note", "written now"); }));
         EXPECT_LE(QFileInfo(path).size(), TIniStore::MaxFileSize);
 
         auto next = Store();
@@ -461,7 +467,8 @@ TEST_F(IniFaultTest, WriteNeverMakesAFileTooLargeToReadAgain) {
     }
 
     // When the game's own values alone are too large, nothing is written at all.
-    const QByteArray huge = "[common]\nlevel=2\nplayer=" + QByteArray(TIniStore::MaxFileSize - 200, 'p') + "\n";
+    const QByteArray huge =
+        "[common]\nlevel=2\nplayer=" + QByteArray(TIniStore::MaxFileSize - 200, 'p') + "\n";
     WriteAll(path, huge);
     errors.clear();
     ini = Store();
@@ -486,7 +493,7 @@ TEST_F(IniFaultTest, InvalidBytesSpoilOnlyTheirOwnValue) {
     WriteAll(path, "[common]\n"
                    "player=J\xC3\xB6rg \xFF M\xC3\xBCller\n" // UTF-8 with one stray byte
                    "hsa0=\xC3\x84rger\n"
-                   "hsa1=B\xE4r\n"                          // a line saved in Latin-1
+                   "hsa1=B\xE4r\n" // a line saved in Latin-1
                    "level=3\n");
     EXPECT_EQ(ini->ReadText("common", "player", ""), QString::fromUtf8("Jörg \uFFFD Müller"));
     EXPECT_EQ(ini->ReadText("common", "hsa0", ""), QString::fromUtf8("Ärger"));
@@ -587,22 +594,34 @@ TEST(IniMessages, SayWhatWhyAndWhatToDoInThePlayersLanguage) {
         TIniCause cause;
         const char* parts[3];
     } cases[] = {
-        {0, TIniWhat::Highscore, TIniCause::DiskFull,
+        {0,
+         TIniWhat::Highscore,
+         TIniCause::DiskFull,
          {"Your highscore entry was not saved.", "The disk is full.", "Press OK to try again"}},
-        {1, TIniWhat::Highscore, TIniCause::DiskFull,
-         {"Dein Eintrag in der Bestenliste wurde nicht gespeichert.", "Der Datenträger ist voll.", "Drücke OK"}},
-        {-1, TIniWhat::Settings, TIniCause::ReadOnlyFile,
+        {1,
+         TIniWhat::Highscore,
+         TIniCause::DiskFull,
+         {"Dein Eintrag in der Bestenliste wurde nicht gespeichert.", "Der Datenträger ist voll.",
+          "Drücke OK"}},
+        {-1,
+         TIniWhat::Settings,
+         TIniCause::ReadOnlyFile,
          {"Your settings", "/x/V1.ini is read-only.", "chmod u+w \"/x/V1.ini\""}},
-        {1, TIniWhat::Statistics, TIniCause::NoPermission,
+        {1,
+         TIniWhat::Statistics,
+         TIniCause::NoPermission,
          {"Deine Spielstatistik", "keine Schreibrechte für den Ordner /x", "chmod u+rwx \"/x\""}},
-        {0, TIniWhat::Par, TIniCause::WouldBeTooLarge,
-         {"best result found for your last game", "/x/V1.ini would be larger than 1 MiB", "Move /x/V1.ini away"}},
+        {0,
+         TIniWhat::Par,
+         TIniCause::WouldBeTooLarge,
+         {"best result found for your last game", "/x/V1.ini would be larger than 1 MiB",
+          "Move /x/V1.ini away"}},
     };
     const TScopedValue keepLanguage(Language);
     for (const auto& c : cases) {
         Language = c.language;
-        const QString text = StoreFailureText(QStringLiteral("Konnte Daten für 'k' nicht setzen"), c.what, c.cause,
-                                              TIniAccess::Write, QStringLiteral("/x/V1.ini"));
+        const QString text = StoreFailureText(QStringLiteral("Konnte Daten für 'k' nicht setzen"), c.what,
+                                              c.cause, TIniAccess::Write, QStringLiteral("/x/V1.ini"));
         EXPECT_TRUE(text.startsWith(QString::fromUtf8("Konnte Daten für 'k' nicht setzen\n\n")));
         for (const char* part : c.parts)
             EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << text.toStdString() << " lacks " << part;

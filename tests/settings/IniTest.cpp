@@ -1,11 +1,11 @@
 // The settings store: encodings, defaults, hand-edited files, and writes that never leave a
 // broken file behind.
 
-#include "texts/Language.h"
 #include "settings/ini.h"
 #include "tests/support/Files.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScopedValue.h"
+#include "texts/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 namespace {
 
 class IniTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.path() + "/Moxelware/Zelvano/V1.ini";
@@ -44,11 +44,24 @@ struct IntCase {
 
 TEST(ParseDecimalInt, AcceptsOnlyPlainSigned32BitDecimals) {
     const IntCase cases[] = {
-        {"0", 0},           {"-5", -5},          {"+7", 7},          {"007", 7},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"2147483648", {}}, {"-2147483649", {}},
-        {"99999999999999999999", {}}, {"", {}},  {"-", {}},          {" 5", {}},
-        {"5 ", {}},         {"1e3", {}},         {"0x10", {}},       {"--1", {}},
-        {"3.0", {}},        {"abc", {}},
+        {"0", 0},
+        {"-5", -5},
+        {"+7", 7},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"99999999999999999999", {}},
+        {"", {}},
+        {"-", {}},
+        {" 5", {}},
+        {"5 ", {}},
+        {"1e3", {}},
+        {"0x10", {}},
+        {"--1", {}},
+        {"3.0", {}},
+        {"abc", {}},
     };
     for (const IntCase& c : cases)
         EXPECT_EQ(ParseDecimalInt(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -86,8 +99,7 @@ TEST_F(IniTest, IntegerAndFlagReadsFallBackToTheDefault) {
     };
     for (const ReadCase& c : cases) {
         QFile::remove(path);
-        if (!c.file.isNull())
-            WriteAll(path, c.file);
+        if (!c.file.isNull()) WriteAll(path, c.file);
         EXPECT_EQ(ini->ReadInt("common", c.key, c.def), c.expected) << c.name;
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -239,14 +251,14 @@ TEST_F(IniTest, FailedWriteReportsAndLeavesTheOldFileWhole) {
     EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8("Konnte Daten für 'hsa1' nicht setzen\n\n")));
     EXPECT_TRUE(errors[0].contains("The disk is full.")) << errors[0].toStdString();
     EXPECT_EQ(ReadAll(path), before);
-    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), (QStringList{"V1.ini", "V1.ini.lock"}))
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+              (QStringList{"V1.ini", "V1.ini.lock"}))
         << "no temporary file is left behind";
     EXPECT_EQ(ini->ReadText("common", "hsa1", "lost"), "lost");
 }
 
 TEST_F(IniTest, WriteIntoReadOnlyFolderFails) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     ini->WriteInt("common", "level", 2);
     const QByteArray before = ReadAll(path);
     const QString folder = QFileInfo(path).absolutePath();
@@ -285,7 +297,8 @@ TEST_F(IniTest, DamagedValuesAreToldOnceInThePlayersLanguage) {
         int language;
         const char* says;
     } cases[] = {{0, "Some values in the settings file"}, {1, "In der Einstellungsdatei"}};
-    QByteArray damaged("[common]\nplayer=ab\x01" "c\nlevel=3");
+    QByteArray damaged("[common]\nplayer=ab\x01"
+                       "c\nlevel=3");
     damaged.append('\0').append("\nback=2\nother=\x02\n[statistics]\n");
     for (const char* figure : {"played", "won", "lost", "best", "total", "last", "streak", "longest", "ticks",
                                "assisted", "par", "pardeal", "parscore"})

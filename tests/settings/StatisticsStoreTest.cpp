@@ -12,7 +12,7 @@
 namespace {
 
 class StatisticsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path = dir.filePath(QStringLiteral("V1.ini"));
         Write("[common]\nlevel=2\nhsa0=kept as it was\n");

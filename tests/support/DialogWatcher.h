@@ -8,7 +8,7 @@
 #include <QTimer>
 
 class TDialogWatcher : public QObject {
-protected:
+  protected:
     virtual void Answer(QDialog* dialog) = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override {

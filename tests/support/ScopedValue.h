@@ -6,7 +6,7 @@
 #include <utility>
 
 template <class T> class TScopedValue {
-public:
+  public:
     // Only keeps the value to put back: for a test that sets the variable several times.
     explicit TScopedValue(T& variable) : m_variable(variable), m_old(variable) {}
     template <class V>
@@ -17,7 +17,7 @@ public:
     TScopedValue(const TScopedValue&) = delete;
     TScopedValue& operator=(const TScopedValue&) = delete;
 
-private:
+  private:
     T& m_variable;
     T m_old;
 };

@@ -28,13 +28,11 @@ namespace {
 
 QString assetDir;
 
-QImage renderStrip(const QString& name, int w, int h)
-{
+QImage renderStrip(const QString& name, int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::magenta); // any pixel the picture leaves uncovered shows up at once
     QSvgRenderer r(assetDir + "/" + name);
-    if (!r.isValid())
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
+    if (!r.isValid()) std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
     QPainter p(&img);
     r.render(&p, QRectF(0, 0, w, h));
     return img;
@@ -43,8 +41,7 @@ QImage renderStrip(const QString& name, int w, int h)
 struct Strips {
     int cs = 0, ps = 0;
     QImage faces, glyphs, patterns, score, back;
-    void build(int cardSize, int patternSize)
-    {
+    void build(int cardSize, int patternSize) {
         cs = cardSize;
         ps = patternSize;
         faces = renderStrip("cards.svg", 5 * cs, cs);
@@ -55,8 +52,7 @@ struct Strips {
     }
 };
 
-void drawCard(QPainter& p, const Strips& s, int x, int y, int card)
-{
+void drawCard(QPainter& p, const Strips& s, int x, int y, int card) {
     if (card < 64) {
         p.drawImage(x, y, s.faces, (card / 16) * s.cs, 0, s.cs, s.cs);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -70,8 +66,7 @@ void drawCard(QPainter& p, const Strips& s, int x, int y, int card)
     p.drawRect(x, y, s.cs - 1, s.cs - 1);
 }
 
-void drawScore(QPainter& p, const Strips& s, int x, int y, const QString& text)
-{
+void drawScore(QPainter& p, const Strips& s, int x, int y, const QString& text) {
     for (int i = 0; i < text.size(); ++i) {
         int g = text[i] == '-' ? 0 : text[i].digitValue() + 1;
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -82,13 +77,11 @@ void drawScore(QPainter& p, const Strips& s, int x, int y, const QString& text)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-QColor lightColour(QRandomGenerator& rnd)
-{
+QColor lightColour(QRandomGenerator& rnd) {
     return QColor(128 + rnd.bounded(128), 128 + rnd.bounded(128), 128 + rnd.bounded(128));
 }
 
-void rect(QPainter& p, int x0, int y0, int x1, int y1, int width = 1)
-{
+void rect(QPainter& p, int x0, int y0, int x1, int y1, int width = 1) {
     // Right and bottom edges exclusive, as the game's outlines are.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 1));
@@ -98,14 +91,13 @@ void rect(QPainter& p, int x0, int y0, int x1, int y1, int width = 1)
     }
 }
 
-QImage mockBoard(int bw, int bh, int level, int backIndex, quint32 seed)
-{
+QImage mockBoard(int bw, int bh, int level, int backIndex, quint32 seed) {
     static const int counts[] = {0, 12, 14, 16, 18};
     static const int ids[5][18] = {{},
-        {1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16},
-        {1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 12, 14, 15, 16},
-        {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 12, 14, 17, 15, 16},
-        {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9, 13, 12, 14, 17, 15, 16, 18}};
+                                   {1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16},
+                                   {1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 12, 14, 15, 16},
+                                   {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 12, 14, 17, 15, 16},
+                                   {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9, 13, 12, 14, 17, 15, 16, 18}};
     const int n = counts[level];
     float ratio = float(bw - 10) / float(bh - 70);
     float unit = ratio > 1.5f ? float(bh - 70) * 1.5f : float(bw - 10);
@@ -199,8 +191,7 @@ QImage mockBoard(int bw, int bh, int level, int backIndex, quint32 seed)
     return board;
 }
 
-QImage sheet(int cs, int ps)
-{
+QImage sheet(int cs, int ps) {
     Strips s;
     s.build(cs, ps);
     const int gap = 8;
@@ -225,7 +216,12 @@ QImage sheet(int cs, int ps)
     for (int r = 0; r < 5; ++r)
         p.drawImage(gap + r * 240, y, s.back, tw, r * th, 230, 40);
     for (int r = 0; r < 5; ++r)
-        drawScore(p, s, gap + r * 240 + 2, y + 6, r == 0 ? "-0123" : r == 1 ? "45678" : r == 2 ? "99999" : r == 3 ? "-9999" : "10472");
+        drawScore(p, s, gap + r * 240 + 2, y + 6,
+                  r == 0   ? "-0123"
+                  : r == 1 ? "45678"
+                  : r == 2 ? "99999"
+                  : r == 3 ? "-9999"
+                           : "10472");
     y += 50;
     p.drawImage(gap, y, s.score.scaled(s.score.width() * 2, s.score.height() * 2));
     return img;
@@ -236,12 +232,11 @@ QImage sheet(int cs, int ps)
 // linear light. The cards must still tell their four colours apart by their shape marks.
 enum class Vision { Protanopia, Deuteranopia };
 
-QImage simulate(const QImage& source, Vision vision)
-{
-    static const double protan[9] = {0.152286, 1.052583, -0.204868, 0.114503, 0.786281,
+QImage simulate(const QImage& source, Vision vision) {
+    static const double protan[9] = {0.152286, 1.052583,  -0.204868, 0.114503, 0.786281,
                                      0.099216, -0.003882, -0.048116, 1.051998};
-    static const double deutan[9] = {0.367322, 0.860646, -0.227968, 0.280085, 0.672501,
-                                     0.047413, -0.011820, 0.042940, 0.968881};
+    static const double deutan[9] = {0.367322, 0.860646,  -0.227968, 0.280085, 0.672501,
+                                     0.047413, -0.011820, 0.042940,  0.968881};
     const double* m = vision == Vision::Protanopia ? protan : deutan;
     auto toLinear = [](int v) {
         const double c = v / 255.0;
@@ -258,8 +253,7 @@ QImage simulate(const QImage& source, Vision vision)
         for (int x = 0; x < out.width(); ++x) {
             const double r = toLinear(qRed(line[x])), g = toLinear(qGreen(line[x])),
                          b = toLinear(qBlue(line[x]));
-            line[x] = qRgb(toScreen(m[0] * r + m[1] * g + m[2] * b),
-                           toScreen(m[3] * r + m[4] * g + m[5] * b),
+            line[x] = qRgb(toScreen(m[0] * r + m[1] * g + m[2] * b), toScreen(m[3] * r + m[4] * g + m[5] * b),
                            toScreen(m[6] * r + m[7] * g + m[8] * b));
         }
     }
@@ -267,8 +261,7 @@ QImage simulate(const QImage& source, Vision vision)
 }
 
 // The picture beside its two simulations.
-QImage withSimulations(const QImage& source)
-{
+QImage withSimulations(const QImage& source) {
     QImage out(source.width(), 3 * source.height(), QImage::Format_RGB32);
     QPainter p(&out);
     p.drawImage(0, 0, source);
@@ -277,8 +270,7 @@ QImage withSimulations(const QImage& source)
     return out;
 }
 
-QImage tiled(int backIndex, int column, int w, int h)
-{
+QImage tiled(int backIndex, int column, int w, int h) {
     QImage back = QImage(assetDir + "/back.jpg").convertToFormat(QImage::Format_RGB32);
     const int tw = back.width() / 2, th = back.height() / 5;
     QImage img(w, h, QImage::Format_RGB32);
@@ -291,8 +283,7 @@ QImage tiled(int backIndex, int column, int w, int h)
 
 // Counts pixels that change when the picture is drawn over a different ground: anything
 // above zero means a transparent or half-transparent pixel somewhere in the strip.
-int seeThrough(const QString& name, int w, int h)
-{
+int seeThrough(const QString& name, int w, int h) {
     QSvgRenderer r(assetDir + "/" + name);
     QImage a(w, h, QImage::Format_RGB32), b(w, h, QImage::Format_RGB32);
     a.fill(Qt::magenta);
@@ -312,8 +303,7 @@ int seeThrough(const QString& name, int w, int h)
     return n;
 }
 
-int check()
-{
+int check() {
     int faults = 0;
     auto fail = [&](const QString& what) {
         std::fprintf(stderr, "FAULT: %s\n", qPrintable(what));
@@ -353,15 +343,13 @@ int check()
                 fail(QString("scorefont picture not black under white mask at %1,%2").arg(x).arg(y));
         }
     QImage back(assetDir + "/back.jpg");
-    if (back.size() != QSize(320, 600))
-        fail("back.jpg must be 320 x 600");
+    if (back.size() != QSize(320, 600)) fail("back.jpg must be 320 x 600");
     back = back.convertToFormat(QImage::Format_RGB32);
     // A seam shows as a jump across the tile's wrap that is larger than the jumps between
     // neighbouring pixels inside the tile. Both samples lie on 8-pixel JPEG block edges, so
     // the compression's own block steps count the same on either side.
     auto diff = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
-            + std::abs(qBlue(a) - qBlue(b));
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
     };
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c) {
@@ -379,8 +367,8 @@ int check()
             wrapX /= 120;
             innerY /= 160;
             wrapY /= 160;
-            std::printf("tile %d,%d: step across x %.1f (wrap %.1f), across y %.1f (wrap %.1f)\n",
-                        r, c, inner, wrapX, innerY, wrapY);
+            std::printf("tile %d,%d: step across x %.1f (wrap %.1f), across y %.1f (wrap %.1f)\n", r, c,
+                        inner, wrapX, innerY, wrapY);
             if (wrapX > 2 * inner + 4 || wrapY > 2 * innerY + 4)
                 fail(QString("tile %1,%2 shows a seam").arg(r).arg(c));
         }
@@ -392,8 +380,7 @@ int check()
 
 // A numbered disc pointing at something: dark red with a white figure, readable on any part
 // of the board.
-void callout(QPainter& p, QPoint at, int number)
-{
+void callout(QPainter& p, QPoint at, int number) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(QColor(150, 24, 16));
@@ -406,11 +393,9 @@ void callout(QPainter& p, QPoint at, int number)
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-QImage button(const QString& name)
-{
+QImage button(const QString& name) {
     QImage img(assetDir + "/../buttons/" + name + "-up.png");
-    if (img.isNull())
-        std::fprintf(stderr, "cannot read button %s\n", qPrintable(name));
+    if (img.isNull()) std::fprintf(stderr, "cannot read button %s\n", qPrintable(name));
     return img;
 }
 
@@ -418,8 +403,7 @@ const char* const LeftButtons[] = {"mix", "giveup", "pause", "highscore"};
 const char* const RightButtons[] = {"options", "info", "help", "exit"};
 
 // The eight toolbar buttons in a row on the band's darker texture, numbered 1..8 below.
-QImage helpToolbar()
-{
+QImage helpToolbar() {
     const int w = 8 * 58 + 6, h = 86;
     QImage img(w, h, QImage::Format_RGB32);
     QImage back = QImage(assetDir + "/back.jpg").convertToFormat(QImage::Format_RGB32);
@@ -437,8 +421,7 @@ QImage helpToolbar()
 
 // The board as the player meets it, with the toolbar's buttons and numbered callouts on
 // its parts: buttons, score, patterns (one of them offered, one claimed), row, stacks.
-QImage helpBoard()
-{
+QImage helpBoard() {
     const int bw = 700, bh = 500;
     QImage board = mockBoard(bw, bh, 1, 1, 3);
     QPainter p(&board);
@@ -458,8 +441,7 @@ QImage helpBoard()
     return board.scaled(bw * 9 / 10, bh * 9 / 10, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-int writeHelpPictures(const QString& out)
-{
+int writeHelpPictures(const QString& out) {
     QDir().mkpath(out);
     int faults = 0;
     auto save = [&](const QImage& img, const QString& name) {
@@ -485,8 +467,7 @@ int writeHelpPictures(const QString& out)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc == 3 && QString(argv[1]) == "--check") {

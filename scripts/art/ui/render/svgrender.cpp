@@ -13,11 +13,9 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     // No display is needed to rasterise, and fonts still resolve through fontconfig.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: svgrender LIST\n");
@@ -32,8 +30,7 @@ int main(int argc, char *argv[])
     int failures = 0;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
         const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
         bool okW = false, okH = false;
         const int w = f.value(2).toInt(&okW), h = f.value(3).toInt(&okH);
