@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -192,9 +193,28 @@ void TDecorLabel::SetDirection(Direction direction) {
     update();
 }
 
+void TDecorLabel::SetSmallestPixelSize(int pixelSize) {
+    m_smallestPixelSize = pixelSize;
+    update();
+}
+
+int TDecorLabel::LineRoom() const {
+    // The raised text's shadow takes two pixels more.
+    return (m_direction == Direction::Upwards ? height() : width()) - (m_relief == Relief::Raised ? 2 : 0);
+}
+
+QFont TDecorLabel::FittedFont() const {
+    QFont f = font();
+    if (m_smallestPixelSize <= 0 || f.pixelSize() <= 0) return f;
+    const int room = LineRoom();
+    while (f.pixelSize() > m_smallestPixelSize && QFontMetricsF(f).horizontalAdvance(m_text) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 void TDecorLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setFont(font());
+    p.setFont(FittedFont());
     QRect box = rect();
     if (m_direction == Direction::Upwards) {
         // Turn the canvas so that "left" runs up the bottom of the label and "top" is its

@@ -100,6 +100,11 @@ class TDecorLabel : public QWidget {
     void SetRelief(Relief relief);
     void SetDirection(Direction direction);
     void SetHint(const QString& hint) { setToolTip(hint); }
+    // A text wider than the label is drawn in a smaller font, down to smallestPixelSize, rather
+    // than cut off (0, the default: always in the label's own font).
+    void SetSmallestPixelSize(int pixelSize);
+    // The font the text is drawn in: the label's own, or a smaller one where it would not fit.
+    QFont FittedFont() const;
 
   signals:
     void Clicked();
@@ -110,7 +115,11 @@ class TDecorLabel : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // The room the text has along its line, in pixels.
+    int LineRoom() const;
+
     QString m_text;
+    int m_smallestPixelSize = 0;
     QColor m_colour = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     Relief m_relief = Relief::Flat;

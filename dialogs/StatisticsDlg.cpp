@@ -63,6 +63,9 @@ TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& 
             const QRect cell(ColumnLeft + ColumnWidth * (level - 1), top, ColumnWidth, RowHeight);
             TDecorLabel* label = MakeLabel(grid, cell, 13, true, Qt::AlignRight);
             label->setObjectName(QStringLiteral("fig%1%2").arg(row).arg(QChar(u'a' + level - 1)));
+            // Counts of a lifetime (or of an edited file) can run to 19 digits: drawn smaller
+            // then, whole.
+            label->SetSmallestPixelSize(9);
             figureLabels[row][level - 1] = label;
         }
     }
@@ -152,8 +155,13 @@ int TStatisticsDlg::ShowModal() {
 void TStatisticsDlg::Reload() {
     Shown = ReadStatistics(m_ini);
     for (int row = 0; row < RowCount; ++row)
-        for (int level = 1; level <= StatisticsLevels; ++level)
-            figureLabels[row][level - 1]->SetText(FigureText(Shown.Levels[level - 1], static_cast<Row>(row)));
+        for (int level = 1; level <= StatisticsLevels; ++level) {
+            TDecorLabel* label = figureLabels[row][level - 1];
+            label->SetText(FigureText(Shown.Levels[level - 1], static_cast<Row>(row)));
+            // A figure drawn smaller is there whole for the pointer too.
+            const bool smaller = label->FittedFont().pixelSize() < label->font().pixelSize();
+            label->SetHint(smaller ? label->Text() : QString());
+        }
     ApplyTexts();
 }
 

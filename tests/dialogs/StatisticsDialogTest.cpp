@@ -133,6 +133,31 @@ class StatisticsDialogTest : public QObject {
         });
     }
 
+    // Figures of 19 digits (an edited file, or a lifetime of play) are drawn whole, in a smaller
+    // font, with the whole figure in the tooltip too; a figure that fits looks as it always did.
+    void hugeFiguresAreDrawnWhole() {
+        WriteFile("[common]\ntongue=0\n[statistics]\n"
+                  "playeda=9223372036854775807\nlosta=9223372036854775807\nbesta=-9223372036854775807\n"
+                  "totala=-9223372036854775807\nticksa=9223372036854775807\nplayedb=12\n");
+        const TScopedValue keepLanguage(Language, 0);
+        Open([&] {
+            for (int row = 0; row < TStatisticsDlg::RowCount; ++row) {
+                TDecorLabel* label = view->figureLabels[row][0];
+                QImage ink(label->size(), QImage::Format_ARGB32_Premultiplied);
+                ink.fill(Qt::transparent);
+                label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+                bool cut = false;
+                for (int y = 0; y < ink.height(); ++y)
+                    cut = cut || qAlpha(ink.pixel(0, y)) != 0;
+                QVERIFY2(!cut, qPrintable(label->Text()));
+            }
+            TDecorLabel* played = view->figureLabels[TStatisticsDlg::Played][0];
+            QCOMPARE(played->Text(), QStringLiteral("9223372036854775807"));
+            QCOMPARE(played->toolTip(), played->Text());
+            QCOMPARE(view->figureLabels[TStatisticsDlg::Played][1]->toolTip(), QString());
+        });
+    }
+
     void resetAsksFirst() {
         WriteFile(
             "[common]\ntongue=0\n[statistics]\nplayedd=3\nlostd=3\ndeal=9\nlevel=4\npard=700\npardeald=9\n");
