@@ -48,13 +48,43 @@ std::string DisplayFailureLine(const TDisplayFailure& failure) {
         if (waylandMissing) line += " (the qt6-wayland package)";
         return line + "; install it, or start the game without QT_QPA_PLATFORM";
     }
+    // The displays of what was tried: each platform named and installed, or, with none named,
+    // Qt's own choice among X and Wayland.
+    const auto x11 = [&] {
+        return failure.x11Display.isEmpty() ? std::string("DISPLAY is not set")
+                                            : "DISPLAY=" + failure.x11Display.toStdString();
+    };
+    const auto wayland = [&] {
+        return failure.waylandDisplay.isEmpty() ? std::string("WAYLAND_DISPLAY is not set")
+                                                : "WAYLAND_DISPLAY=" + failure.waylandDisplay.toStdString();
+    };
     std::string names;
-    if (!failure.x11Display.isEmpty()) names += "DISPLAY=" + failure.x11Display.toStdString();
-    if (!failure.waylandDisplay.isEmpty())
-        names += (names.empty() ? "" : ", ") + ("WAYLAND_DISPLAY=" + failure.waylandDisplay.toStdString());
-    if (names.empty()) names = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    bool triedX = false, triedWayland = false;
+    for (const TDisplayFailure::TNamed& platform : failure.named) {
+        if (!platform.installed) continue;
+        std::string tried;
+        if (platform.name == "xcb") {
+            tried = x11();
+            triedX = true;
+        } else if (platform.name.startsWith("wayland")) {
+            tried = wayland();
+            triedWayland = true;
+        } else {
+            tried = "the " + platform.name.toStdString() + " platform";
+        }
+        names += (names.empty() ? "" : ", ") + tried;
+    }
+    if (failure.named.isEmpty()) {
+        if (!failure.x11Display.isEmpty()) names += x11();
+        if (!failure.waylandDisplay.isEmpty()) names += (names.empty() ? "" : ", ") + wayland();
+        if (names.empty()) names = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        triedX = true;
+    }
+    std::string advice = "set DISPLAY to a running X server";
+    if (triedWayland && !triedX) advice = "set WAYLAND_DISPLAY to a running Wayland compositor";
+    if (triedWayland && triedX) advice = "set DISPLAY or WAYLAND_DISPLAY to a running display";
     return "zelvano: cannot connect to the display (" + names +
-           "); start the game inside a desktop session, or set DISPLAY to a running X server";
+           "); start the game inside a desktop session, or " + advice;
 }
 
 std::string DisplayFailureLine() {
