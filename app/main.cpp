@@ -17,6 +17,7 @@
 #include "game/Deal.h"
 #include "media/DataFolder.h"
 #include "settings/MusicFolder.h"
+#include "settings/NextStart.h"
 #include "settings/StatisticsStore.h"
 #include "texts/Language.h"
 
@@ -34,8 +35,6 @@
 namespace {
 
 const QString Common = QStringLiteral("common");
-// A game the desktop ended, for the next start: a section of its own, apart from every other.
-const QString KeptSection = QStringLiteral("keptgame");
 
 std::uint32_t ClockSeed() {
     return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() ^
@@ -221,14 +220,25 @@ void TMainform::FormCreate() {
         setWindowState(windowState() | Qt::WindowMaximized);
 
     HighscoreCipher.Init(QString(), 0);
+    // What the last close could not tell: the store's messages in one box, the rest on the board.
+    const TUntold untold = TakeUntold(ini.Path());
+    if (!untold.Box.isEmpty() && ini.OnError) ini.OnError(untold.Box.join(QStringLiteral("\n\n")));
+    QStringList notes = untold.Board;
     // A deal or a level asked for on the command line comes before a kept game, which stays
     // kept for a later start.
-    const std::optional<TSessionState> kept =
-        m_start.Deal > 0 || m_start.Level > 0 ? std::nullopt : KeptGame(stored);
-    Session.SetLevel(kept ? kept->Game.Level : level);
+    TKeptGameStart kept;
+    if (m_start.Deal <= 0 && m_start.Level <= 0) kept = m_keptGames.TakeNewest();
+    if (kept.Dropped) {
+        std::fprintf(stderr,
+                     "zelvano: a game kept at an earlier close cannot be played on and was dropped\n");
+        notes << KeptGameDroppedText();
+    }
+    if (kept.Game) notes << KeptGameBackText(kept.Waiting);
+    m_startNote = notes.join(QLatin1Char(' '));
+    Session.SetLevel(kept.Game ? kept.Game->Game.Level : level);
     // The first deal may be asked for by number; every later new game is random again.
-    Session.FirstDeal(kept ? kept->Deal : m_start.Deal);
-    if (kept) Session.Restore(*kept); // paused, as it was left
+    Session.FirstDeal(kept.Game ? kept.Game->Deal : m_start.Deal);
+    if (kept.Game) Session.Restore(*kept.Game); // paused, as it was left
     CreatePatternShapes();
     // The texts are applied before the toolbar's states are first set, so a game that has not
     // begun shows what give-up and pause will do once it has.
@@ -236,27 +246,6 @@ void TMainform::FormCreate() {
         ToolButton(t)->SetEnabled(true);
     ApplyMainTexts();
     UpdateToolbar();
-}
-
-std::optional<TSessionState> TMainform::KeptGame(const TIniValues& stored) {
-    const auto version = stored.Text(KeptSection, QStringLiteral("version"));
-    m_gameWasStored = version.has_value();
-    if (!version || version->isEmpty()) return std::nullopt;
-    auto kept = GameFromKeys([&stored](const std::string& key) -> std::optional<std::string> {
-        const auto text = stored.Text(KeptSection, QString::fromStdString(key));
-        return text ? std::optional<std::string>(text->toStdString()) : std::nullopt;
-    });
-    if (!kept) {
-        std::fprintf(stderr,
-                     "zelvano: the game kept at the last close cannot be played on and was dropped\n");
-        m_startNote =
-            IsGerman() ? QStringLiteral("Das zuletzt gespeicherte Spiel war beschädigt und wurde verworfen.")
-                       : QStringLiteral("The game kept at the last close was damaged and has been dropped.");
-        return std::nullopt;
-    }
-    m_startNote = IsGerman() ? QStringLiteral("Dein letztes Spiel ist zurück, angehalten: P setzt es fort.")
-                             : QStringLiteral("Your last game is back, paused: press P to go on.");
-    return kept;
 }
 
 void TMainform::CreatePatternShapes() {
@@ -352,18 +341,11 @@ void TMainform::FormClose() {
     Timer->stop();
     LeaveBestPlay(); // the game on the board is the window's own again before it is written
     // One replacement of the file for all of it, so a crash halfway through leaves the old
-    // settings or the new ones, never a mix. A game left running or paused counts as played.
-    ini.Update(TIniWhat::Settings, [this](TIniEdit& edit) {
-        const auto open = Session.OpenAtClose();
-        if (open && m_keepGame) {
-            // Kept for the next start, and counted only when it ends there.
-            for (const auto& [key, value] : StoredGameKeys(Session.Snapshot()))
-                edit.WriteText(KeptSection, QString::fromStdString(key), QString::fromStdString(value));
-        } else {
-            if (open) AddFinishedGame(edit, *open);
-            if (m_gameWasStored)
-                edit.WriteText(KeptSection, QStringLiteral("version"), QString()); // no game kept
-        }
+    // settings or the new ones, never a mix. A game left running or paused is kept when the
+    // desktop ended the program, and counted as played otherwise.
+    const std::optional<FinishedGame> open = Session.OpenAtClose();
+    const bool saved = ini.Update(TIniWhat::Settings, [this, &open](TIniEdit& edit) {
+        m_keptGames.AtClose(edit, open, Session.Snapshot(), m_keepGame);
         edit.WriteFlag(Common, QStringLiteral("max"), isMaximized());
         edit.WriteInt(Common, QStringLiteral("back"), Board.BackgroundIndex);
         edit.WriteInt(Common, QStringLiteral("tongue"), Language);
@@ -373,14 +355,25 @@ void TMainform::FormClose() {
         // The window comes back where the player left it.
         LMDForm1->SavePlacement(edit);
     });
+    if (!saved && open && m_keepGame) {
+        // Nobody sees the board any more: the terminal hears of it now, the player at the next
+        // start.
+        std::fprintf(stderr, "zelvano: the running game (deal %d) could not be kept and is lost\n",
+                     int(Session.Deal()));
+        TellAtNextStart(ini.Path(), TNoteKind::Board, KeptGameLostText(Session.Deal()));
+    }
     Help.Quit();
 }
 
 void TMainform::CloseWithoutQuestions() {
     if (Session.IsClosing()) return;
     Session.Closing();
-    // No window may open now (the desktop is going away): failures go to the log.
-    ini.OnError = &TIniStore::LogMessage;
+    // No window may open now (the desktop is going away): failures go to the log, and wait for
+    // the next start to be shown.
+    ini.OnError = [path = ini.Path()](const QString& message) {
+        TIniStore::LogMessage(message);
+        TellAtNextStart(path, TNoteKind::Box, message);
+    };
     m_keepGame = true;
     FormClose();
     hide();
@@ -539,8 +532,8 @@ void TMainform::GameOver(int score) {
 }
 
 void TMainform::Record(const FinishedGame& game) {
-    // A failed write has been told by the store; the figures are simply not claimed as saved.
-    StoreFinishedGame(ini, game);
+    // A failed write has been told by the store; the game is counted at the close then.
+    m_keptGames.Count(game);
 }
 
 void TMainform::OfferHighscore(int score) {

@@ -145,9 +145,13 @@ void TGameSession::CheckEnd() {
     }
 }
 
+FinishedGame FinishedOf(const TSessionState& state, GameEnd end) {
+    const GameData& g = state.Game;
+    return {g.Level, end, g.Score, g.ClockTicks, state.Deal, state.Assisted};
+}
+
 FinishedGame TGameSession::Finished(GameEnd end) const {
-    const GameData& g = m_state.Game;
-    return {g.Level, end, g.Score, g.ClockTicks, m_state.Deal, m_state.Assisted};
+    return FinishedOf(m_state, end);
 }
 
 void TGameSession::End(GameEnd end) {

@@ -82,6 +82,9 @@ struct TSessionState {
     bool operator==(const TSessionState&) const = default;
 };
 
+// The game as its statistics count it, ended in the given way.
+FinishedGame FinishedOf(const TSessionState& state, GameEnd end);
+
 // A running or paused game as stored for the next start: its deal, level, clock, flags and
 // line of moves, as keys and texts. Nothing else is stored, so whatever a stored game says, it
 // is played out again from its deal by the rules: a damaged or edited one cannot reach a

@@ -1,6 +1,7 @@
 #include "settings/ini.h"
 
 #include "game/Statistics.h"
+#include "settings/KeptGames.h"
 #include "settings/StatisticsStore.h"
 
 #include <QDebug>
@@ -413,21 +414,31 @@ bool IsGameKeyFolded(const TName& name) {
                 k.insert({common, QStringLiteral("hs") + QLatin1Char(level) + QString::number(row)});
         for (const auto& [key, value] : StatisticsToKeys(Statistics{}))
             k.insert({Fold(StatisticsSection), Fold(QString::fromStdString(key))});
+        for (int slot = 0; slot < KeptGameSlots; ++slot)
+            for (const QString& key : KeptGameKeys())
+                k.insert({Fold(KeptGameSection(slot)), Fold(key)});
         return k;
     }();
     return keys.contains(name);
 }
 
+// A key as the player finds it in the file: a key of [common] by its name alone, any other with
+// its section ("[statistics] playeda").
+QString KeyLabel(const QString& foldedSection, const QString& key) {
+    if (foldedSection == QLatin1String("common")) return key;
+    return u'[' + foldedSection + QStringLiteral("] ") + key;
+}
+
 // The game's own keys whose values are damaged, as the file spells them, in file order.
 QStringList DamagedGameKeys(const TIniText& text, const TIniIndex& index) {
-    QList<qsizetype> lines;
+    QList<std::pair<qsizetype, QString>> lines;
     for (auto it = index.keyLines.cbegin(); it != index.keyLines.cend(); ++it)
         if (!it->isEmpty() && IsGameKeyFolded(it.key()) && IsDamaged(Classify(text.lines[it->last()]).value))
-            lines.append(it->last());
+            lines.append({it->last(), it.key().first});
     std::sort(lines.begin(), lines.end());
     QStringList names;
-    for (qsizetype line : lines)
-        names.append(Classify(text.lines[line]).name);
+    for (const auto& [line, section] : lines)
+        names.append(KeyLabel(section, Classify(text.lines[line]).name));
     return names;
 }
 
@@ -451,6 +462,8 @@ bool GiveWay(TIniText& text, const QSet<TName>& written, QStringList& named, qsi
     };
     const TIniIndex index(text.lines);
     QSet<QString> ownSections{QStringLiteral("common"), Fold(StatisticsSection)};
+    for (int slot = 0; slot < KeptGameSlots; ++slot)
+        ownSections.insert(Fold(KeptGameSection(slot)));
     for (const TName& name : written)
         ownSections.insert(name.first);
 
@@ -623,6 +636,10 @@ std::optional<QString> TIniEdit::Text(const QString& section, const QString& key
     return std::nullopt;
 }
 
+bool TIniEdit::HasKey(const QString& section, const QString& key) const {
+    return Index().Lines({Fold(section), Fold(key)}) != nullptr;
+}
+
 void TIniEdit::WriteText(const QString& section, const QString& key, const QString& value) {
     SetLine(m_text, Index(), section, key, value);
     m_written.insert({Fold(section), Fold(key)});
@@ -649,10 +666,15 @@ std::optional<QString> TIniSnapshot::Text(const QString& section, const QString&
     case TRead::Missing:
         break;
     case TRead::BadType:
-        if (m_store) m_store->ValueDamaged(*this, key);
+        if (m_store) m_store->ValueDamaged(*this, section, key);
         break;
     }
     return std::nullopt;
+}
+
+bool TIniSnapshot::HasKey(const QString& section, const QString& key) const {
+    return m_data && m_data->failure == TIniCause::None &&
+           m_data->index.Lines({Fold(section), Fold(key)}) != nullptr;
 }
 
 // ---- TIniStore -----------------------------------------------------------------------
@@ -741,15 +763,16 @@ void TIniStore::ReadFailed(const QString& key, TIniCause cause) const {
     Report(StoreCannotReadLine(key), TIniWhat::Settings, cause, TIniAccess::Read);
 }
 
-void TIniStore::ValueDamaged(const TIniSnapshot& snapshot, const QString& key) const {
+void TIniStore::ValueDamaged(const TIniSnapshot& snapshot, const QString& section, const QString& key) const {
     if (m_damageTold) return;
+    const QString label = KeyLabel(Fold(section), key);
     // Before the start check the player's language may not be known yet: it tells them.
     if (!m_startChecked) {
-        if (!m_damagedBeforeStart.contains(key, Qt::CaseInsensitive)) m_damagedBeforeStart.append(key);
+        if (!m_damagedBeforeStart.contains(label, Qt::CaseInsensitive)) m_damagedBeforeStart.append(label);
         return;
     }
     QStringList names = DamagedGameKeys(snapshot.m_data->text, snapshot.m_data->index);
-    if (!names.contains(key, Qt::CaseInsensitive)) names.prepend(key);
+    if (!names.contains(label, Qt::CaseInsensitive)) names.prepend(label);
     TellDamaged(names);
 }
 
@@ -805,6 +828,10 @@ void TIniStore::CheckAtStart() {
 
 std::optional<QString> TIniStore::Text(const QString& section, const QString& key) const {
     return Snapshot().Text(section, key);
+}
+
+bool TIniStore::HasKey(const QString& section, const QString& key) const {
+    return Snapshot().HasKey(section, key);
 }
 
 void TIniStore::WriteText(const QString& section, const QString& key, const QString& value) {

@@ -65,7 +65,8 @@ std::optional<int> ParseDecimalInt(QStringView text);
 enum class TIniStep { Read, LockBusy, Locked, TempCreated, Written, Synced, Renamed };
 
 // The keys the game keeps: [common] back, tongue, level, sound, music, max, MainForm, player
-// and the highscore rows hsa0..hsd14, and every key of [statistics]. Anything else in the
+// and the highscore rows hsa0..hsd14, every key of [statistics], and the kept games' keys in
+// [keptgame] .. [keptgame4] (settings/KeptGames.h). Anything else in the
 // file is someone else's (another tool, a hand edit). Sections and keys without regard to case.
 bool IsGameKey(const QString& section, const QString& key);
 
@@ -84,6 +85,8 @@ class TIniValues {
 
     // The stored text, or nothing when the key is missing or its value damaged.
     virtual std::optional<QString> Text(const QString& section, const QString& key) const = 0;
+    // The key is in the file, whatever its value holds (also a damaged one).
+    virtual bool HasKey(const QString& section, const QString& key) const = 0;
     QString ReadText(const QString& section, const QString& key, const QString& def) const;
     int ReadInt(const QString& section, const QString& key, int def) const;
     bool ReadFlag(const QString& section, const QString& key, bool def) const;
@@ -110,6 +113,7 @@ class TIniEdit : public TIniValues, public TIniWrites<TIniEdit> {
     TIniEdit& operator=(const TIniEdit&) = delete;
 
     std::optional<QString> Text(const QString& section, const QString& key) const override;
+    bool HasKey(const QString& section, const QString& key) const override;
 
     void WriteText(const QString& section, const QString& key, const QString& value);
 
@@ -127,6 +131,7 @@ class TIniEdit : public TIniValues, public TIniWrites<TIniEdit> {
 class TIniSnapshot : public TIniValues {
   public:
     std::optional<QString> Text(const QString& section, const QString& key) const override;
+    bool HasKey(const QString& section, const QString& key) const override;
 
   private:
     friend class TIniStore;
@@ -170,6 +175,7 @@ class TIniStore : public TIniValues, public TIniWrites<TIniStore> {
     TIniSnapshot Snapshot() const;
 
     std::optional<QString> Text(const QString& section, const QString& key) const override;
+    bool HasKey(const QString& section, const QString& key) const override;
     void WriteText(const QString& section, const QString& key, const QString& value);
     // Several texts of one section in a single replacement of the file: all of them are
     // stored or, when the write fails, none (reported with the first key).
@@ -220,7 +226,7 @@ class TIniStore : public TIniValues, public TIniWrites<TIniStore> {
     void Report(const QString& legacy, TIniWhat what, TIniCause cause, TIniAccess access) const;
     void Tell(const QString& message) const;
     void ReadFailed(const QString& key, TIniCause cause) const;
-    void ValueDamaged(const TIniSnapshot& snapshot, const QString& key) const;
+    void ValueDamaged(const TIniSnapshot& snapshot, const QString& section, const QString& key) const;
     void TellDamaged(const QStringList& names) const;
 
     QString m_path;

@@ -132,3 +132,27 @@ QString BestPlayHintText() {
     return Pick({"Zeigt die beste gefundene Partie dieses Spiels Zug für Zug auf dem Brett",
                  "Shows the best play found for this deal on the board, move by move"});
 }
+
+QString KeptGameBackText(int waiting) {
+    QString text = Pick({"Dein letztes Spiel ist zurück, angehalten: P setzt es fort.",
+                         "Your last game is back, paused: press P to go on."});
+    if (waiting == 1)
+        text += Pick({" Ein weiteres gespeichertes Spiel kommt beim nächsten Start.",
+                      " One more kept game comes back at the next start."});
+    else if (waiting > 1)
+        text += Pick({" %1 weitere gespeicherte Spiele kommen bei den nächsten Starts.",
+                      " %1 more kept games come back at the next starts."})
+                    .arg(waiting);
+    return text;
+}
+
+QString KeptGameDroppedText() {
+    return Pick({"Das zuletzt gespeicherte Spiel war beschädigt und wurde verworfen.",
+                 "The game kept at the last close was damaged and has been dropped."});
+}
+
+QString KeptGameLostText(long long deal) {
+    return Pick({"Das Spiel Nr. %1 konnte beim letzten Beenden nicht gespeichert werden und ist verloren.",
+                 "Deal %1 could not be kept when the game was last ended, and is lost."})
+        .arg(deal);
+}

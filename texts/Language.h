@@ -85,3 +85,10 @@ QString ParText(long long par, long long points, long long score);
 QString BestPlayLinkText();
 // What the offer does, as its tooltip says.
 QString BestPlayHintText();
+
+// What the start says on the board of the games kept at earlier closes: the newest one is back
+// (waiting: how many more come back at later starts), or a kept one could not be played on.
+QString KeptGameBackText(int waiting);
+QString KeptGameDroppedText();
+// The next start's word for a game the desktop ended that could not be kept.
+QString KeptGameLostText(long long deal);

@@ -49,7 +49,17 @@ void AppFixture::Start(bool storedLanguage, const QString& extraSettings) {
     if (storedLanguage) f.write("tongue=0\n");
     f.write(extraSettings.toUtf8());
     f.close();
-    form = CreateForms(iniPath);
+    Open();
+}
+
+void AppFixture::Restart() {
+    delete form;
+    form = nullptr;
+    Open();
+}
+
+void AppFixture::Open() {
+    form = CreateForms(iniPath, startOptions);
     form->Timer->stop(); // tests drive the clock themselves
     form->OnSound = [this](const QString& n) { sounds << n; };
     form->OnDelay = [this](int ms) { delays << ms; };

@@ -50,9 +50,13 @@ inline auto Press(const char* name, int fallback) {
 class AppFixture : public ::testing::Test {
   protected:
     void SetUp() override;
+    void Open();
     void TearDown() override;
     // Starts the window; with storedLanguage false the first start asks for the language.
     void Start(bool storedLanguage = true, const QString& extraSettings = QString());
+    // A new start on the settings file as the last window left it (closed, or killed when it
+    // was not closed).
+    void Restart();
 
     // Real mouse events through the window, so they reach whatever lies under the point.
     void MouseDown(QPoint p, Qt::MouseButton button = Qt::LeftButton);
@@ -69,6 +73,7 @@ class AppFixture : public ::testing::Test {
     QImage CanvasRegion(const QRect& r) const { return form->Canvas.Image.copy(r); }
     QString IniText() const;
 
+    TStartOptions startOptions; // as the command line gives them
     std::unique_ptr<QTemporaryDir> dir;
     QString iniPath;
     TMainform* form = nullptr;
