@@ -92,9 +92,21 @@ void TOKDialog::OfferBestPlay(bool offered) {
         QStringLiteral("<a href=\"best\" style=\"color: #0b2f7a;\">%1</a>").arg(text.toHtmlEscaped()));
     BestPlayLink->setAccessibleName(text);
     BestPlayLink->setVisible(offered);
+    FitHeight();
+}
+
+void TOKDialog::ReserveBestPlay(bool reserved) {
+    m_linkReserved = reserved;
+    FitHeight();
+}
+
+void TOKDialog::FitHeight() {
     // The note may fill its four lines (a German hint note and par take them all): the window
-    // grows by a line for the link, below everything it showed before.
-    setFixedSize(ClientWidth, ClientHeight + (offered ? BestPlayLinkHeight : 0));
+    // grows by a line for the link, below everything it showed before. A window manager may
+    // place a window anew when it changes size, so a message that may get the link has its
+    // room from the start (ReserveBestPlay).
+    setFixedSize(ClientWidth,
+                 ClientHeight + (BestPlayLink->isVisibleTo(this) || m_linkReserved ? BestPlayLinkHeight : 0));
 }
 
 bool TOKDialog::LetterAnswer(int key) {
@@ -118,6 +130,7 @@ int TOKDialog::ShowModal(int kind) {
     m_bestPlayRequested = false;
     const int result = exec();
     SetNote(QString());
+    m_linkReserved = false;
     OfferBestPlay(false);
     return result;
 }

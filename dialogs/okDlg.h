@@ -45,8 +45,8 @@ class TOKDialog : public TMessageDialog {
   public:
     TOKDialog(QWidget* mainform, const TImageList& bitmaps);
 
-    // Shows notice kind (1 joker rule, 2 won, 3 lost, 4 a move taken back; any other kind two
-    // empty lines) in the current language and waits until OK is pressed.
+    // Shows notice kind (1 joker rule, 2 won, 3 lost; any other kind two empty lines) in the current language
+    // and waits until OK is pressed.
     int ShowModal(int kind);
     // A small note below the message, for the next message only (it may change while shown);
     // an empty note shows nothing.
@@ -54,6 +54,9 @@ class TOKDialog : public TMessageDialog {
     QLabel* Note = nullptr;
     // Below the note: the deal's best play offered, for the next message only.
     void OfferBestPlay(bool offered);
+    // Room for the offer from the start, for the next message only: it may come while the
+    // message stands, which then keeps its size and its place.
+    void ReserveBestPlay(bool reserved);
     QLabel* BestPlayLink = nullptr;
     static constexpr int BestPlayLinkHeight = 14;
     // Whether the message was closed to show the best play (asked once).
@@ -66,5 +69,8 @@ class TOKDialog : public TMessageDialog {
     static const TMessage& MessageFor(int kind);
 
   private:
+    void FitHeight();
+
     bool m_bestPlayRequested = false;
+    bool m_linkReserved = false;
 };
