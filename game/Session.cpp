@@ -26,6 +26,8 @@ void TGameSession::LayDeal(std::int32_t number) {
     StartDeal(m_state.Game, DealByNumber(m_state.Deal));
     m_state.Assisted = false;
     m_state.TookBack = false;
+    m_state.Hinted = false;
+    m_state.WatchedBestPlay = false;
     m_state.Line.clear();
     m_hand = -1;
     m_undo.clear();
@@ -112,7 +114,7 @@ void TGameSession::Claim(int position) {
 }
 
 bool TGameSession::Tick() {
-    return ClockStep(m_state.Game);
+    return !m_clockHeld && ClockStep(m_state.Game);
 }
 
 void TGameSession::TogglePause() {
@@ -222,6 +224,7 @@ bool TGameSession::ChangeLevel(int level) {
 
 bool TGameSession::AskToLeave() {
     if (!m_host.Ask(TQuestion::Leave)) return false;
+    m_clockHeld = true;
     if (State() == gsRunning && m_state.Game.Score > 0 && !m_state.Assisted && !m_closing)
         m_host.OfferHighscore(m_state.Game.Score);
     return true;
@@ -257,14 +260,42 @@ void TGameSession::Return(TSessionState state) {
     state.Game.Score -= ticks / TicksPerPoint - state.Game.ClockTicks / TicksPerPoint;
     state.Game.ClockTicks = ticks;
     state.Game.GameState = gsRunning;
-    const bool told = m_state.TookBack;
-    state.Assisted = true;
-    state.TookBack = true;
+    // Whatever made the game assisted stays so in every position of it.
+    state.Assisted = m_state.Assisted;
+    state.TookBack = m_state.TookBack;
+    state.Hinted = m_state.Hinted;
+    state.WatchedBestPlay = m_state.WatchedBestPlay;
     m_state = state;
     m_host.Show(TChange::Table);
     m_host.Show(TChange::Score);
     m_host.Show(TChange::Toolbar);
-    if (!told) m_host.Tell(TGameMessage::TakenBack);
+    Assist(TAssist::TakeBack);
+}
+
+void TGameSession::Assist(TAssist reason) {
+    switch (reason) {
+    case TAssist::Hint:
+        m_state.Hinted = true;
+        break;
+    case TAssist::TakeBack:
+        m_state.TookBack = true;
+        break;
+    case TAssist::BestPlay:
+        m_state.WatchedBestPlay = true;
+        break;
+    }
+    m_state.Assisted = true;
+    m_host.Show(TChange::Assisted, int(AssistReasons()));
+}
+
+unsigned TGameSession::AssistReasons() const {
+    unsigned reasons = 0;
+    if (m_state.Hinted) reasons |= unsigned(TAssist::Hint);
+    if (m_state.TookBack) reasons |= unsigned(TAssist::TakeBack);
+    if (m_state.WatchedBestPlay) reasons |= unsigned(TAssist::BestPlay);
+    // A game kept by a version that did not keep its reasons: assisted all the same.
+    if (m_state.Assisted && reasons == 0) reasons = unsigned(TAssist::Hint);
+    return reasons;
 }
 
 bool TGameSession::Undo() {
@@ -287,14 +318,26 @@ bool TGameSession::Redo() {
 
 // ---- a game kept over a close ----------------------------------------------------------------
 
-void TGameSession::Resume(const TSessionState& state) {
+void TGameSession::ResumeKept(const TSessionState& state) {
     Restore(state);
-    m_state.Game.GameState = gsPaused;
-    m_host.DealLaid();
-    m_host.Show(TChange::Level);
-    m_host.Show(TChange::Table);
-    m_host.Show(TChange::Score);
-    m_host.Show(TChange::Toolbar);
+    // Its moves are played again from the deal, each position kept to be taken back to; the
+    // clock of each is the one the game has when it is taken back.
+    TSessionState position = state;
+    ::SetLevel(position.Game, state.Game.Level);
+    StartDeal(position.Game, DealByNumber(state.Deal));
+    EvaluatePatterns(position.Game);
+    position.Game.GameState = gsRunning;
+    position.Line.clear();
+    for (const TLineMove& m : state.Line) {
+        m_undo.push_back(position);
+        if (m.Claim) {
+            ApplyClaim(position.Game, m.Position, ClaimValue(position.Game, m.Position));
+        } else {
+            ApplyDrop(position.Game, m.Stack, m.Target);
+            EvaluatePatterns(position.Game);
+        }
+        position.Line.push_back(m);
+    }
 }
 
 namespace {
@@ -324,7 +367,10 @@ std::vector<std::pair<std::string, std::string>> StoredGameKeys(const TSessionSt
             {"ticks", std::to_string(g.ClockTicks)},
             {"assisted", state.Assisted ? "1" : "0"},
             {"tookback", state.TookBack ? "1" : "0"},
-            {"moves", line}};
+            {"moves", line},
+            // Added later: a version that knows only "assisted" reads them as missing.
+            {"hinted", state.Hinted ? "1" : "0"},
+            {"watched", state.WatchedBestPlay ? "1" : "0"}};
 }
 
 std::optional<TSessionState>
@@ -347,6 +393,15 @@ GameFromKeys(const std::function<std::optional<std::string>(const std::string&)>
     s.Deal = static_cast<std::int32_t>(*deal);
     s.Assisted = *assisted == 1 || *tookBack == 1;
     s.TookBack = *tookBack == 1;
+    // Missing in a game kept by an older version; any other value is none of ours.
+    for (const auto& [key, flag] :
+         {std::pair{"hinted", &s.Hinted}, std::pair{"watched", &s.WatchedBestPlay}}) {
+        if (!lookup(key)) continue;
+        const auto value = number(key);
+        if (!value || (*value != 0 && *value != 1)) return std::nullopt;
+        *flag = *value == 1;
+        s.Assisted = s.Assisted || *flag;
+    }
     GameData& g = s.Game;
     ::SetLevel(g, static_cast<int>(*level));
     StartDeal(g, DealByNumber(s.Deal));

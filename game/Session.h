@@ -28,7 +28,6 @@ enum class TGameMessage {
     JokerRule, // the joker may not go where it was dropped
     Won,
     Lost,
-    TakenBack, // the game's first move taken back: it no longer competes
 };
 
 enum class TSound { Up, Down, Wrong, Take, Collect, Done, Lost, Mix };
@@ -39,11 +38,19 @@ enum class TChange {
     RowCard, // one row position (index: the position)
     Pattern, // one pattern (index: its position, 1-based)
     Score,
-    Table,   // the whole table: every pattern, row card and stack
-    Toolbar, // what the buttons can do now
-    Started, // a fresh deal's clock began: the toolbar and its hints change
-    Paused,  // paused or resumed: the board is hidden or shown again
-    Level,   // another level: the board's pattern panel changes width
+    Table,    // the whole table: every pattern, row card and stack
+    Toolbar,  // what the buttons can do now
+    Started,  // a fresh deal's clock began: the toolbar and its hints change
+    Paused,   // paused or resumed: the board is hidden or shown again
+    Level,    // another level: the board's pattern panel changes width
+    Assisted, // the game became assisted, or was so already (index: the reasons, TAssist bits)
+};
+
+// Why a game is assisted and stays out of the highscore list. Bits of TSessionState's reasons.
+enum class TAssist : unsigned {
+    Hint = 1,     // a hint was shown
+    TakeBack = 2, // a move was taken back
+    BestPlay = 4, // the deal's best play was watched before the game began
 };
 
 class TSessionHost {
@@ -75,10 +82,12 @@ struct TLineMove {
 // Everything that makes one game: copied, compared, stored and restored as it is.
 struct TSessionState {
     GameData Game;
-    std::int32_t Deal = 0;       // the deal's number: the same number always deals the same table
-    bool Assisted = false;       // a hint was shown or a move taken back: no highscore entry
-    bool TookBack = false;       // a move was taken back
-    std::vector<TLineMove> Line; // the moves from the deal to this position
+    std::int32_t Deal = 0;        // the deal's number: the same number always deals the same table
+    bool Assisted = false;        // for any of the reasons below: no highscore entry
+    bool TookBack = false;        // a move was taken back
+    bool Hinted = false;          // a hint was shown
+    bool WatchedBestPlay = false; // the deal's best play was watched before the game began
+    std::vector<TLineMove> Line;  // the moves from the deal to this position
     bool operator==(const TSessionState&) const = default;
 };
 
@@ -140,22 +149,28 @@ class TGameSession {
     void LayDeal(std::int32_t number);
     // Tests the row against the open patterns and has the changed ones drawn.
     void Evaluate();
-    // A hint was shown.
-    void MarkAssisted() { m_state.Assisted = true; }
-    // A stored game back on the table, paused; the window draws it whole.
-    void Resume(const TSessionState& state);
+    // The reasons a game becomes assisted, each said once here: the statistics, the highscore
+    // list and the mark on the board follow from them.
+    void HintShown() { Assist(TAssist::Hint); }
+    void BestPlayWatched() { Assist(TAssist::BestPlay); }
+    // The reasons of the game on the table, as TAssist bits (0 for a game of the player's own).
+    unsigned AssistReasons() const;
+    // A game kept at an earlier close back on the table, paused, with its moves to take back
+    // as before the close. It draws nothing and asks nothing.
+    void ResumeKept(const TSessionState& state);
 
     // Takes back the last drop or claim of the running game, as far back as the deal's start:
     // the covered card returns to the row, the dropped card to its stack, a claim's points and
-    // pattern to the offers. The clock is not taken back. The game becomes assisted; the first
-    // time, the player is told. False when there is nothing to take back now.
+    // pattern to the offers. The clock is not taken back. The game becomes assisted. False when
+    // there is nothing to take back now.
     bool Undo();
     // Plays a move taken back once more, until a new move is made.
     bool Redo();
     bool CanUndo() const;
     bool CanRedo() const;
 
-    // The exit question, and the highscore of a running game on yes.
+    // The exit question, and the highscore of a running game on yes. From the yes on the clock
+    // stands: the list and the statistics get the one score the game ended with.
     bool AskToLeave();
     // The program is closing: no question may be answered yes from now on, and nothing is
     // offered any more.
@@ -177,11 +192,13 @@ class TGameSession {
     void Remember();
     // A remembered game back on the table, with the clock as it stands now.
     void Return(TSessionState state);
+    void Assist(TAssist reason);
 
     TSessionHost& m_host;
     RandomSource& m_random;
     TSessionState m_state;
     int m_hand = -1;
     bool m_closing = false;
+    bool m_clockHeld = false; // the player has left: the score stands as it was then
     std::vector<TSessionState> m_undo, m_redo;
 };

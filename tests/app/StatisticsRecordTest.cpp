@@ -190,6 +190,26 @@ TEST_F(StatisticsRecording, TheDesktopEndingTheGameDuringAQuestionKeepsItUncount
     }
 }
 
+// Leaving with a score: the clock stands from the yes on, so the name typed at leisure costs
+// nothing, and the list and the statistics keep the one score the game ended with.
+TEST_F(StatisticsRecording, LeavingRecordsTheScoreTheHighscoreListGets) {
+    Start();
+    MouseDown(EmptyBoard);
+    form->Game().Score = 87;
+    int offered = 0;
+    dialogs.Expect("TYesNoDialog", Press("YesBtn", mrYes));
+    dialogs.Expect("THighscoreDlg", [&](QDialog* d) {
+        offered = form->Game().Score;
+        for (int tick = 0; tick < 60; ++tick) // six seconds of typing a name
+            form->TimerTimer();
+        PressButton(d, "CancelBtn", 0);
+    });
+    ClickButton(form->ToolButton(TTool::Exit));
+    ASSERT_FALSE(form->isVisible());
+    EXPECT_EQ(offered, 87);
+    EXPECT_EQ(ReadStatistics(form->ini).Levels[0].Last, 87);
+}
+
 // One click from the highscore list, and Ctrl+T from the board; both show what is stored.
 TEST_F(StatisticsRecording, TheViewOpensFromTheHighscoreListAndWithItsKey) {
     Start(true, "[statistics]\nplayedc=3\nwonc=2\ndeal=77\n");

@@ -22,7 +22,7 @@ class TRecordingHost : public TSessionHost {
         return Yes;
     }
     void Tell(TGameMessage m) override {
-        const char* names[] = {"joker rule", "won", "lost", "taken back"};
+        const char* names[] = {"joker rule", "won", "lost"};
         Log.push_back(std::string("tell ") + names[static_cast<int>(m)]);
     }
     void Play(TSound s) override {
@@ -186,7 +186,7 @@ TEST(Session, EveryWayAGameEnds) {
          [](SessionFixture& f) {
              f.session.Touch();
              f.g().Score = 70;
-             f.session.MarkAssisted();
+             f.session.HintShown();
          },
          [](TGameSession& s) { s.GiveUp(); },
          true,
@@ -359,7 +359,8 @@ TEST(Session, UndoTakesBackDropsAndClaimsButNotTheClock) {
         EXPECT_TRUE(f.session.Assisted());
     }
     EXPECT_FALSE(f.session.Undo()) << "not past the deal's start";
-    EXPECT_EQ(f.host.Log, Steps{"tell taken back"}) << "the player is told once";
+    EXPECT_EQ(f.host.Log, Steps{}) << "no message: the mark beside the score tells";
+    EXPECT_EQ(f.session.AssistReasons(), unsigned(TAssist::TakeBack));
     // Redo plays the moves again, up to the claim.
     while (f.session.Redo()) {
     }
@@ -399,6 +400,54 @@ TEST(Session, AGameWithAMoveTakenBackIsNotOffered) {
     f.host.Log.clear();
     f.session.GiveUp();
     EXPECT_EQ(f.host.Log, (Steps{"ask drop", "over 90", "record given up 90 assisted", "play lost"}));
+}
+
+// The yes to leaving ends the game's clock: the score offered is the score counted.
+TEST(Session, TheClockStandsOnceThePlayerLeaves) {
+    SessionFixture f;
+    f.session.Touch();
+    f.g().Score = 50;
+    f.host.Log.clear();
+    ASSERT_TRUE(f.session.AskToLeave());
+    for (int t = 0; t < 30; ++t)
+        EXPECT_FALSE(f.session.Tick());
+    EXPECT_EQ(f.host.Log, (Steps{"ask leave", "offer 50"}));
+    ASSERT_TRUE(f.session.OpenAtClose());
+    EXPECT_EQ(f.session.OpenAtClose()->Score, 50);
+    // A no leaves the clock running.
+    SessionFixture g;
+    g.session.Touch();
+    g.host.Yes = false;
+    EXPECT_FALSE(g.session.AskToLeave());
+    int taken = 0;
+    for (int t = 0; t < 30; ++t)
+        taken += g.session.Tick() ? 1 : 0;
+    EXPECT_EQ(taken, 10);
+}
+
+// A kept game comes back with its moves to take back, one by one to the deal, as before the
+// close; the clock is not taken back.
+TEST(Session, AKeptGameKeepsItsMovesToTakeBack) {
+    SessionFixture f;
+    const PlayedMoves played = PlayADropAndAClaim(f);
+    for (int t = 0; t < 12; ++t)
+        f.session.Tick();
+    TSessionState kept = f.session.Snapshot();
+    kept.Game.GameState = gsPaused;
+    SessionFixture back;
+    back.session.ResumeKept(kept);
+    EXPECT_EQ(back.session.Snapshot(), kept);
+    back.session.TogglePause();
+    for (size_t k = played.before.size(); k-- > 0;) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(back.session.Undo());
+        EXPECT_EQ(back.session.Game().Row, played.before[k].Game.Row);
+        EXPECT_EQ(back.session.Game().StackCount, played.before[k].Game.StackCount);
+        EXPECT_EQ(back.session.Game().PatternState, played.before[k].Game.PatternState);
+        EXPECT_EQ(back.session.Game().ClockTicks, kept.Game.ClockTicks);
+        EXPECT_EQ(back.session.Snapshot().Line.size(), k);
+    }
+    EXPECT_FALSE(back.session.Undo());
 }
 
 std::optional<TSessionState> FromMap(const std::map<std::string, std::string>& keys) {
