@@ -6,14 +6,18 @@
 
 #include "app/Accessibility.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
-QString AssistedText(bool tookBack) {
-    if (tookBack)
+QString AssistedText(unsigned reasons) {
+    if (reasons & unsigned(TAssist::TakeBack))
         return IsGerman() ? QStringLiteral("Mit Zugrücknahme gespielt: kein Eintrag in die Bestenliste.")
                           : QStringLiteral("A move was taken back: no highscore entry.");
+    if (!(reasons & unsigned(TAssist::Hint)) && (reasons & unsigned(TAssist::BestPlay)))
+        return Pick({"Die beste Partie war vorher zu sehen: kein Eintrag in die Bestenliste.",
+                     "The best play was watched first: no highscore entry."});
     return IsGerman() ? QStringLiteral("Mit Tipp gespielt: kein Eintrag in die Bestenliste.")
                       : QStringLiteral("A hint was used: no highscore entry.");
 }
@@ -41,19 +45,50 @@ QString HintText(const SolverMove& move, const GameData& game) {
 
 // ---- the mark ---------------------------------------------------------------------------
 
-THintMark::THintMark(QWidget* parent) : QWidget(parent) {
+namespace {
+
+// The words and their link, as one line.
+QString Joined(const QString& text, const QString& link) {
+    return link.isEmpty() ? text : text + QStringLiteral("   ") + link;
+}
+
+// Presses on the box of words that carries a link.
+class TLinkArea : public QWidget {
+  public:
+    TLinkArea(QWidget* parent, THintMark& mark) : QWidget(parent), m_mark(mark) {
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        event->accept();
+        if (event->button() == Qt::LeftButton && m_mark.OnLink) m_mark.OnLink();
+    }
+
+  private:
+    THintMark& m_mark;
+};
+
+} // namespace
+
+THintMark::THintMark(QWidget* parent) : QWidget(parent), m_linkArea(new TLinkArea(parent, *this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
-void THintMark::ShowHint(const QList<QRect>& places, const QString& text) {
+void THintMark::ShowHint(const QList<QRect>& places, const QString& text, const QString& link) {
     m_places = places;
     m_text = text;
+    m_link = link;
     setGeometry(parentWidget()->rect());
     raise();
     show();
+    PlaceLinkArea();
     update();
 }
 
@@ -61,13 +96,47 @@ void THintMark::Clear() {
     hide();
     m_places.clear();
     m_text.clear();
+    m_link.clear();
+    m_linkArea->hide();
 }
 
-void THintMark::SetTextBand(const QRect& band) {
-    m_band = band;
+void THintMark::SetTextRoom(const QRect& room, int height) {
+    m_room = room;
+    m_height = height;
     // Over the whole board, whatever size it has now (also when set before it was first shown).
     setGeometry(parentWidget()->rect());
+    PlaceLinkArea();
     update();
+}
+
+QFont THintMark::TextFont() const {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(12, m_height * 3 / 5));
+    font.setBold(true);
+    return font;
+}
+
+QRect THintMark::TextBox() const {
+    if (m_text.isEmpty() || m_room.isEmpty()) return QRect();
+    const int width = std::min(m_room.width(),
+                               QFontMetrics(TextFont()).horizontalAdvance(Joined(m_text, m_link)) + m_height);
+    int top = m_room.center().y() - m_height / 2;
+    for (const QRect& place : m_places) {
+        if (place.top() > m_room.bottom()) // a row card: the words go up, clear of its corners
+            top = std::max(m_room.top(), m_room.bottom() + 1 - Reach - m_height);
+        else if (place.bottom() < m_room.top()) // a pattern: the words go down
+            top = std::min(m_room.top() + Reach, m_room.bottom() + 1 - m_height);
+    }
+    return QRect(m_room.center().x() - width / 2, top, width, m_height);
+}
+
+void THintMark::PlaceLinkArea() {
+    const bool linked = isVisible() && !m_link.isEmpty() && !TextBox().isEmpty();
+    if (linked) {
+        m_linkArea->setGeometry(TextBox());
+        m_linkArea->raise();
+    }
+    m_linkArea->setVisible(linked);
 }
 
 void THintMark::paintEvent(QPaintEvent*) {
@@ -75,24 +144,34 @@ void THintMark::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     // The words first: where the gap between the patterns and the row is narrow, the marks
     // reach into the box's edge and must stay whole.
-    if (!m_text.isEmpty() && !m_band.isEmpty()) {
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(std::max(12, m_band.height() * 3 / 5));
-        font.setBold(true);
-        p.setFont(font);
-        const int width =
-            std::min(m_band.width(), p.fontMetrics().horizontalAdvance(m_text) + m_band.height());
-        const QRect box(m_band.center().x() - width / 2, m_band.top(), width, m_band.height());
+    if (const QRect box = TextBox(); !box.isEmpty()) {
+        p.setFont(TextFont());
         p.setPen(QPen(Qt::white, 2));
         p.setBrush(QColor(0, 0, 0, 215));
         p.drawRoundedRect(box, 6, 6);
         p.setPen(Qt::white);
-        p.drawText(box, Qt::AlignCenter, m_text);
+        if (m_link.isEmpty()) {
+            p.drawText(box, Qt::AlignCenter, m_text);
+        } else {
+            // The link in the colour the game's other links have, underlined.
+            const QFontMetrics metrics(p.font());
+            const QString lead = Joined(m_text, QString()) + QStringLiteral("   ");
+            const int left = box.center().x() - metrics.horizontalAdvance(Joined(m_text, m_link)) / 2;
+            p.drawText(QRect(left, box.top(), box.width(), box.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       lead);
+            QFont underlined = p.font();
+            underlined.setUnderline(true);
+            p.setFont(underlined);
+            p.setPen(QColor(0xff, 0xd8, 0x6a));
+            p.drawText(QRect(left + metrics.horizontalAdvance(lead), box.top(), box.width(), box.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, m_link);
+        }
         p.setBrush(Qt::NoBrush);
     }
     for (const QRect& r : m_places) {
         // A black rim around a white one: it reads on every board colour and every card, for
         // every kind of colour vision. Corner brackets stand out from the keyboard's ring.
+        // Reach: 4 for the frame, 5 more for the corners, and half of their 5-pixel lines.
         const QRect frame = r.adjusted(-4, -4, 4, 4);
         p.setPen(QPen(Qt::black, 7));
         p.drawRect(frame);
@@ -198,7 +277,8 @@ void TAdvice::BoardChanged() {
         m_mark->Clear();
 }
 
-void TAdvice::ShowNote(const QString& text) {
+void TAdvice::ShowNote(const QString& text, const QString& link, std::function<void()> onLink) {
     m_hinted = m_game;
-    m_mark->ShowHint({}, text);
+    m_mark->OnLink = std::move(onLink);
+    m_mark->ShowHint({}, text, link);
 }

@@ -5,6 +5,7 @@
 
 #include "app/SolverRunner.h"
 #include "game/Game.h"
+#include "game/Session.h"
 #include "texts/Language.h" // ParText
 
 #include <QObject>
@@ -17,8 +18,9 @@
 class QTimer;
 
 // Both languages.
-// Why a game gets no highscore entry: a hint was used, or a move taken back.
-QString AssistedText(bool tookBack = false);
+// Why a game gets no highscore entry, from its TAssist reasons: a move taken back, a hint
+// used, or the best play watched first.
+QString AssistedText(unsigned reasons = unsigned(TAssist::Hint));
 // The hinted move in words, as the board shows it and a screen reader says it: "Hint: drop the
 // violet 6 from stack 3 on position 2", "Hint: claim “two pairs”". game: the position it is for.
 QString HintText(const SolverMove& move, const GameData& game);
@@ -34,21 +36,38 @@ class THintMark : public QWidget {
     Q_OBJECT
   public:
     explicit THintMark(QWidget* parent);
-    void ShowHint(const QList<QRect>& places, const QString& text);
+    // How far a mark reaches out of the place it marks, its corners and their lines included.
+    static constexpr int Reach = 12;
+    // link: words after the text that a press on the box acts on (see OnLink), drawn as a link.
+    void ShowHint(const QList<QRect>& places, const QString& text, const QString& link = QString());
     void Clear();
     bool Showing() const { return isVisible(); }
     QList<QRect> Places() const { return m_places; }
     QString Text() const { return m_text; }
-    // The band the words are written in, across the board (set with each layout).
-    void SetTextBand(const QRect& band);
+    QString Link() const { return m_link; }
+    // Where the words may stand, across the board between the patterns and the row cards, and
+    // the height of their box (set with each layout). A note stands in the middle; a hint's
+    // words keep clear of its marks: up against the patterns for a drop, down by the row for a
+    // claim.
+    void SetTextRoom(const QRect& room, int height);
+    // Where the box with the words lies, in the board's pixels (empty without words).
+    QRect TextBox() const;
+    // A press on the box of words while it carries a link.
+    std::function<void()> OnLink;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QFont TextFont() const;
+    void PlaceLinkArea();
+
     QList<QRect> m_places;
     QString m_text;
-    QRect m_band;
+    QString m_link;
+    QRect m_room;
+    int m_height = 22;
+    QWidget* m_linkArea; // a sibling: the mark itself lets every press through
 };
 
 class TAdvice : public QObject {
@@ -67,8 +86,9 @@ class TAdvice : public QObject {
     void AskHint();
     // After every change the window draws: the mark goes once the game has moved on.
     void BoardChanged();
-    // Words on the board, in the hint's place, until the game moves on.
-    void ShowNote(const QString& text);
+    // Words on the board, in the hint's place, until the game moves on; with a link, a press
+    // on them calls onLink.
+    void ShowNote(const QString& text, const QString& link = QString(), std::function<void()> onLink = {});
 
     // The par of the game that ended last, once found.
     std::optional<int> Par() const { return m_par; }

@@ -9,6 +9,8 @@
 namespace {
 // About one move a second: slow enough to follow, quick enough to watch a whole game.
 constexpr int StepMs = 1000;
+// The deal stands longer, with the keys that steer the showing: time enough to read them.
+constexpr int FirstStepMs = 3500;
 // The collected cards go one by one, as at the end of a won game.
 constexpr int CollectMs = 120;
 } // namespace
@@ -52,6 +54,7 @@ QString BestPlaySearchText() {
 TBestPlay::TBestPlay(QWidget& window) : QObject(&window), m_window(window) {
     m_timer.setInterval(StepMs);
     connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_timer.setInterval(StepMs);
         if (!Play()) m_timer.stop();
         Shown();
     });
@@ -66,8 +69,12 @@ void TBestPlay::Start(const GameData& start, const std::vector<SolverMove>& line
     // Taken before the keyboard's own keys: installed last, asked first.
     m_window.installEventFilter(this);
     if (ShowPosition) ShowPosition(m_replay.Position());
-    m_timer.start();
+    Run();
     Shown();
+}
+
+void TBestPlay::Run() {
+    m_timer.start(m_replay.At() == 0 ? FirstStepMs : StepMs);
 }
 
 void TBestPlay::Leave() {
@@ -122,7 +129,7 @@ void TBestPlay::TogglePause() {
             m_replay.ToStart();
             if (ShowPosition) ShowPosition(m_replay.Position());
         }
-        m_timer.start();
+        Run();
     }
     Shown();
 }

@@ -58,6 +58,8 @@ class TBestPlay : public QObject {
   private:
     // Plays the next step as in play; false at the end.
     bool Play();
+    // The steps go on by themselves, the first after a longer look at the deal.
+    void Run();
     void Shown();
 
     QWidget& m_window;

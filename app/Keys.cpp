@@ -276,6 +276,8 @@ void TKeyboard::DrawMark() {
     // The pause hides the board, and a ring would tell where a card lies; the toolbar's bars
     // stay, as the pause button that resumes is there.
     if (m_view.Game().GameState == gsPaused && m_group != TFocusGroup::Toolbar) return;
+    // One mark at a time on the cards: the hint's frames say where to look.
+    if (m_view.HintShowing() && m_group != TFocusGroup::Toolbar) return;
     // The level may have changed under the mark: fewer patterns.
     m_index[static_cast<int>(TFocusGroup::Patterns)] =
         std::clamp(IndexIn(TFocusGroup::Patterns), 0, std::max(0, m_view.Game().PatternCount - 1));

@@ -35,6 +35,8 @@ class TPlayView {
     virtual TPatternShape* PatternShape(int position) const = 0; // 1-based
     virtual TKeyboard* Keyboard() const = 0;
     virtual TAnnouncer& Announcer() = 0;
+    // A hint's mark stands on the board (the keyboard's mark keeps out of its way).
+    virtual bool HintShowing() const = 0;
 
     // The top card of a stack into the hand, shown raised above its stack; false when it
     // cannot be lifted now.

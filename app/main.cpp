@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,6 +63,7 @@ TMainform::TMainform(const QString& settingsPath, const TStartOptions& start)
     };
     Board.OnScoreLabelMoved = [this](int left) {
         if (ScoreLabel) ScoreLabel->move(left, 4);
+        PlaceAssistMark();
     };
     CreateToolbar();
 
@@ -72,6 +74,15 @@ TMainform::TMainform(const QString& settingsPath, const TStartOptions& start)
     ScoreLabel->setFont(labelFont);
     ScoreLabel->setStyleSheet(QStringLiteral("color: #fff3c4; background: transparent;"));
     ScoreLabel->move(300, 4);
+    // Beside the caption while the game is assisted: why, in its tooltip and to a screen reader.
+    AssistMark = new QLabel(this);
+    AssistMark->setObjectName(QStringLiteral("AssistMark"));
+    QFont markFont = labelFont;
+    markFont.setPixelSize(11);
+    AssistMark->setFont(markFont);
+    AssistMark->setStyleSheet(
+        QStringLiteral("color: #ffd86a; background: rgba(0, 0, 0, 90); border-radius: 3px; padding: 0 3px;"));
+    AssistMark->hide();
 
     Timer = new QTimer(this);
     Timer->setTimerType(Qt::PreciseTimer);
@@ -184,12 +195,17 @@ void TMainform::CreateAdvice() {
         if (OKDialog && OKDialog->isVisible()) {
             OKDialog->SetNote(EndNote());
             OKDialog->OfferBestPlay(BestPlayOffered());
+        } else if (m_lastEnd == GameEnd::GivenUp && Session.State() == gsLost && BestPlayOffered()) {
+            // A game given up has no end message: its note stands on the board, with the link.
+            Advice->ShowNote(EndNote().replace(QLatin1Char('\n'), QStringLiteral("   ")), BestPlayLinkText(),
+                             [this] { ShowBestPlay(); });
         }
     };
     // The flash is for the eyes; a screen reader says the same move.
     Advice->OnHint = [this](const SolverMove& move) {
-        Session.MarkAssisted();
         if (News) News->Tell(HintText(move, Session.Game()));
+        Session.HintShown();
+        if (Keys && Keys->MarkShown()) boxPaint(); // the keyboard's mark makes way for the hint's
     };
 }
 
@@ -227,7 +243,7 @@ void TMainform::FormCreate() {
     // A deal or a level asked for on the command line comes before a kept game, which stays
     // kept for a later start.
     TKeptGameStart kept;
-    if (m_start.Deal <= 0 && m_start.Level <= 0) kept = m_keptGames.TakeNewest();
+    if (m_start.Deal <= 0 && m_start.Level <= 0) kept = m_keptGames.TakeNewest(stored);
     if (kept.Dropped) {
         std::fprintf(stderr,
                      "zelvano: a game kept at an earlier close cannot be played on and was dropped\n");
@@ -238,7 +254,7 @@ void TMainform::FormCreate() {
     Session.SetLevel(kept.Game ? kept.Game->Game.Level : level);
     // The first deal may be asked for by number; every later new game is random again.
     Session.FirstDeal(kept.Game ? kept.Game->Deal : m_start.Deal);
-    if (kept.Game) Session.Restore(*kept.Game); // paused, as it was left
+    if (kept.Game) Session.ResumeKept(*kept.Game); // paused, as it was left
     CreatePatternShapes();
     // The texts are applied before the toolbar's states are first set, so a game that has not
     // begun shows what give-up and pause will do once it has.
@@ -367,6 +383,12 @@ void TMainform::FormClose() {
 
 void TMainform::CloseWithoutQuestions() {
     if (Session.IsClosing()) return;
+    WriteWithoutQuestions();
+    hide();
+}
+
+void TMainform::WriteWithoutQuestions() {
+    if (Session.IsClosing()) return;
     Session.Closing();
     // No window may open now (the desktop is going away): failures go to the log, and wait for
     // the next start to be shown.
@@ -376,7 +398,6 @@ void TMainform::CloseWithoutQuestions() {
     };
     m_keepGame = true;
     FormClose();
-    hide();
 }
 
 void TMainform::LayoutBoard() {
@@ -406,11 +427,11 @@ void TMainform::PlaceBoardControls() {
     for (int k = 0; k < ToolCount; ++k)
         if (!ToolDef(ToolAt(k)).Left) Tools[size_t(k)]->SetBounds(cw - ToolDef(ToolAt(k)).Offset, 4, 50, 50);
     const BoardLayout& l = Board.Layout;
-    // The hint's words stand between the patterns and the row, where the player looks: in the
-    // middle of the gap between their panels, clear of both panels' borders.
-    const int gapTop = l.PatternPanel().bottom() + 1, gapBottom = l.RowPanel().top();
-    const int band = std::max(22, l.CardSize / 4);
-    Advice->Mark()->SetTextBand(QRect(0, (gapTop + gapBottom - band) / 2, cw, band));
+    // The hint's words stand between the patterns and the row cards, where the player looks.
+    const int roomTop = l.PatternRect(1).bottom() + 1, roomBottom = l.RowRect(0).top() - 1;
+    const int height =
+        std::clamp(roomBottom - roomTop + 1 - THintMark::Reach, 16, std::max(22, l.CardSize / 4));
+    Advice->Mark()->SetTextRoom(QRect(0, roomTop, cw, roomBottom - roomTop + 1), height);
     for (int i = 1; i <= MaxPatternCount; ++i) {
         // Shapes of patterns not in play wait just outside the client area.
         const int left = i > Session.Game().PatternCount ? cw : l.Scaled(l.PatternX[i]) + l.BoardLeft;
@@ -435,6 +456,28 @@ void TMainform::UpdateToolbar() {
     ToolButton(TTool::Mix)->SetEnabled(t.Mix);
     ToolButton(TTool::GiveUp)->SetEnabled(t.GiveUp);
     ToolButton(TTool::Pause)->SetEnabled(t.Pause);
+    ShowAssisted();
+}
+
+void TMainform::ShowAssisted() {
+    const unsigned reasons = Session.AssistReasons();
+    // A screen reader hears it once a game, when it first becomes assisted.
+    if (reasons != 0 && m_assistShown == 0 && News) News->Tell(AssistedNowText());
+    m_assistShown = reasons;
+    AssistMark->setVisible(reasons != 0);
+    if (reasons == 0) return;
+    AssistMark->setText(AssistMarkCaption());
+    AssistMark->adjustSize();
+    const QString why = AssistMarkText(reasons);
+    AssistMark->setToolTip(why);
+    AssistMark->setAccessibleName(AssistMarkCaption());
+    AssistMark->setAccessibleDescription(why);
+    PlaceAssistMark();
+}
+
+void TMainform::PlaceAssistMark() {
+    if (!AssistMark || !ScoreLabel) return;
+    AssistMark->move(ScoreLabel->geometry().right() + 6, ScoreLabel->y() + 1);
 }
 
 void TMainform::DrawTable() {
@@ -462,13 +505,12 @@ void TMainform::Tell(TGameMessage message) {
     case TGameMessage::JokerRule:
         OKDialog->ShowModal(1);
         break;
-    case TGameMessage::TakenBack:
-        if (News) News->Settle(); // what changed is told as one move taken back, after the message
-        OKDialog->ShowModal(4);
-        break;
     case TGameMessage::Won:
     case TGameMessage::Lost:
         OKDialog->SetNote(EndNote());
+        // The par is searched now and comes in while the message stands: the message has room
+        // for its link from the start, so it never changes size, nor place, once shown.
+        OKDialog->ReserveBestPlay(true);
         OKDialog->OfferBestPlay(BestPlayOffered());
         OKDialog->ShowModal(message == TGameMessage::Won ? 2 : 3);
         if (OKDialog->TakeBestPlayRequest()) ShowBestPlayWhenFree();
@@ -513,6 +555,9 @@ void TMainform::Show(TChange change, int index) {
         LayoutBoard(); // the pattern panel's width follows the number of patterns
         Board.RestoreBelowBand();
         break;
+    case TChange::Assisted:
+        ShowAssisted();
+        break;
     }
 }
 
@@ -532,6 +577,7 @@ void TMainform::GameOver(int score) {
 }
 
 void TMainform::Record(const FinishedGame& game) {
+    m_lastEnd = game.End;
     // A failed write has been told by the store; the game is counted at the close then.
     m_keptGames.Count(game);
 }
@@ -544,7 +590,7 @@ void TMainform::OfferHighscore(int score) {
 // Below the end message: why there is no highscore entry, and the par once it is found.
 QString TMainform::EndNote() const {
     QStringList lines;
-    if (Session.Assisted()) lines << AssistedText(Session.Snapshot().TookBack);
+    if (Session.Assisted()) lines << AssistedText(Session.AssistReasons());
     if (Advice->Par()) lines << ParText(*Advice->Par(), Advice->EndPoints(), Advice->EndScore());
     return lines.join(QLatin1Char('\n'));
 }
@@ -557,6 +603,10 @@ void TMainform::TakeBack(bool redo) {
         News->Settle();
         News->Tell(TakeBackText(redo, Session.Game()));
     }
+}
+
+bool TMainform::HintShowing() const {
+    return Advice && Advice->Mark()->Showing() && !Advice->Mark()->Places().isEmpty();
 }
 
 void TMainform::HintRequest() {
@@ -591,15 +641,41 @@ int RaiseOf(int cardSize) {
 }
 } // namespace
 
-void TMainform::boxMouseDown(Qt::MouseButton, int X, int Y) {
+void TMainform::boxMouseDown(Qt::MouseButton button, int X, int Y) {
     m_lastPointer = QPoint(X, Y);
     if (BestPlay->Active()) {
         BestPlay->Leave(); // a press on the board ends the showing
         return;
     }
     Session.Touch();
-    if (Dragging() || !Session.Lift(Board.Layout.StackAt(X, Y))) return;
-    BeginDrag(Session.Hand(), QPoint(X, Y));
+    if (!Dragging() && Session.Lift(Board.Layout.StackAt(X, Y))) {
+        BeginDrag(Session.Hand(), QPoint(X, Y));
+        return;
+    }
+    // The right button on the bare board: what the keys do beside the toolbar, for the mouse.
+    if (button == Qt::RightButton && !Dragging() && Session.State() != gsPaused)
+        ShowBoardMenu(box->mapToGlobal(QPoint(X, Y)));
+}
+
+void TMainform::ShowBoardMenu(const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("BoardMenu"));
+    const TGameState state = Session.State();
+    const bool over = state == gsWon || state == gsLost;
+    const auto item = [&menu](TBoardMenuText text, bool enabled, std::function<void()> act) {
+        QAction* action = menu.addAction(BoardMenuText(text));
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, &menu, std::move(act));
+    };
+    item(TBoardMenuText::Undo, Session.CanUndo(), [this] { TakeBack(false); });
+    item(TBoardMenuText::Redo, Session.CanRedo(), [this] { TakeBack(true); });
+    item(TBoardMenuText::Hint, Session.HintPossible(), [this] { HintRequest(); });
+    menu.addSeparator();
+    item(TBoardMenuText::Restart, state != gsPaused, [this] { RestartDealClick(); });
+    item(TBoardMenuText::BestPlay, over, [this] { ShowBestPlay(); });
+    item(TBoardMenuText::Statistics, true, [this] { StatisticsClick(); });
+    if (OnBoardMenu) OnBoardMenu(menu);
+    menu.exec(at);
 }
 
 void TMainform::BeginDrag(int s, QPoint grab) {

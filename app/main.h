@@ -27,6 +27,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QTimer;
 class TAdvice;
 class TBestPlay;
@@ -67,6 +68,7 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
     TPaintBox* box = nullptr;
     std::array<TJetButton*, ToolCount> Tools{};
     QLabel* ScoreLabel = nullptr;
+    QLabel* AssistMark = nullptr; // beside the score caption while the game is assisted
     QTimer* Timer = nullptr;
     TMusic midi;
     THelp Help;
@@ -112,6 +114,8 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
     // writes, without a question or any other window; a running game's score is not offered.
     // The caller then ends the event loop.
     void CloseWithoutQuestions();
+    // The same write without touching the window, for when the display has gone.
+    void WriteWithoutQuestions();
     void boxPaint();
     void boxMouseDown(Qt::MouseButton button, int X, int Y);
     void boxMouseMove(int X, int Y);
@@ -131,6 +135,8 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
     void StatisticsClick();
 
     void UpdateToolbar();
+    // The mark beside the score: shown while the game is assisted, with why.
+    void ShowAssisted();
     void LayoutBoard();
     void BoardSettled(); // the window has kept its size for a while
     void ApplyMainTexts() override;
@@ -172,6 +178,7 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
     TPatternShape* PatternShape(int position) const override { return PatternShapes[size_t(position)]; }
     TKeyboard* Keyboard() const override { return Keys.get(); }
     TAnnouncer& Announcer() override { return *News; }
+    bool HintShowing() const override;
     bool LiftCard(int stack) override;
     void DropCard(int target) override;
     void ClaimPattern(int position) override { PatShapeMouseDown(position); }
@@ -190,6 +197,8 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
     // blocking waits.
     std::function<void(const QString& name)> OnSound;
     std::function<void(int ms)> OnDelay;
+    // For tests: the board's context menu as it opens, to look at and to answer.
+    std::function<void(QMenu& menu)> OnBoardMenu;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -200,6 +209,9 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
   private:
     void FormCreate();
     void CreateToolbar();
+    void PlaceAssistMark();
+    // The right button's menu on the bare board, at a point on the screen.
+    void ShowBoardMenu(const QPoint& at);
     void CreatePatternShapes();
     void ToolClicked(TTool tool);
     // The card on top of a stack follows the pointer from here on, held at grab.
@@ -225,7 +237,9 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
     // A game the desktop ended without the exit question is kept for the next start.
     bool m_keepGame = false;
     TKeptGames m_keptGames{ini};
-    QString m_startNote; // what the start tells of a kept game, on the board
+    GameEnd m_lastEnd = GameEnd::Closed; // how the last game counted ended
+    unsigned m_assistShown = 0;          // the reasons the assisted mark shows
+    QString m_startNote;                 // what the start tells of a kept game, on the board
     std::function<void()> m_dialogMaker;
     QTimer* m_boardSettled = nullptr;
     QSize m_laidOut;              // the paint box size of the last layout

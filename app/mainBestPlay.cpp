@@ -72,11 +72,10 @@ void TMainform::ShowBestPlayOf(std::int32_t deal, int level) {
         const TGameState now = Session.State();
         // The player went on meanwhile: a new game began, or another replay is shown.
         if (BestPlay->Active() || now == gsRunning || now == gsPaused || Dragging()) return;
-        m_beforeReplay = Session.Snapshot();
         // Seeing the best play of the deal about to be played is a hint of the whole game.
         if (now == gsNotStarted && Session.Deal() == deal && Session.Game().Level == level)
-            Session.MarkAssisted();
-        m_beforeReplay.Assisted = Session.Assisted();
+            Session.BestPlayWatched();
+        m_beforeReplay = Session.Snapshot();
         TSessionState shown = m_beforeReplay;
         shown.Deal = deal;
         shown.Line.clear();

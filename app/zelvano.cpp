@@ -15,6 +15,29 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+TMainform* keptOnExit = nullptr;
+
+void KeepAtExit(TMainform* form) {
+    static const bool registered = [] {
+        std::atexit([] {
+            if (!keptOnExit) return;
+            std::fputs("zelvano: the connection to the display broke; the game is kept as on SIGTERM\n",
+                       stderr);
+            keptOnExit->WriteWithoutQuestions();
+        });
+        return true;
+    }();
+    (void)registered;
+    keptOnExit = form;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     // Read before anything needs a display: --help, --version and mistakes answer on the
     // terminal alone.
@@ -50,8 +73,13 @@ int main(int argc, char** argv) {
     if (!ended) { // ended while the windows were made: nothing changed yet, nothing to write
         ReportFirstPaint(mainform->box);
         EndWhenWindowDestroyed(*mainform, endGame);
+        // Qt ends the program with exit(1) when its display connection breaks (the X server
+        // killed, the window's client killed): the game is kept as a signal keeps it, on the
+        // way out.
+        KeepAtExit(mainform);
         mainform->show();
         result = app.exec();
+        KeepAtExit(nullptr);
     }
     delete mainform;
     CloseAudio();

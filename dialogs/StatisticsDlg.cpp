@@ -173,6 +173,7 @@ void TStatisticsDlg::ApplyTexts() {
         levelLabels[level - 1]->SetText(LevelCaption(level));
     for (int row = 0; row < RowCount; ++row)
         rowLabels[row]->SetText(StatisticsRowName(row));
+    rowLabels[Assisted]->SetHint(StatisticsText(TStatisticsText::AssistedHint));
     if (Shown.LastDeal > 0)
         dealLabel->SetText(StatisticsText(TStatisticsText::LastDeal).arg(Shown.LastDeal));
     else

@@ -114,8 +114,11 @@ bool TKeptGames::HeldElsewhere(int slot) const {
 }
 
 TKeptGameStart TKeptGames::TakeNewest() {
+    return TakeNewest(m_ini.Snapshot());
+}
+
+TKeptGameStart TKeptGames::TakeNewest(const TIniSnapshot& stored) {
     TKeptGameStart start;
-    const TIniSnapshot stored = m_ini.Snapshot();
     std::vector<int> games, damaged;
     for (int slot = 0; slot < KeptGameSlots; ++slot) {
         const TSlot state = SlotState(stored, slot);

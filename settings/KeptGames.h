@@ -24,6 +24,7 @@
 #include <vector>
 
 class TIniEdit;
+class TIniSnapshot;
 class TIniStore;
 
 inline constexpr int KeptGameSlots = 4;
@@ -48,7 +49,9 @@ class TKeptGames {
 
     // At the start: takes the newest kept game that no other running copy plays. Kept games
     // that cannot be played on (damaged, edited, from another version) are cleared in one
-    // write, when no other copy holds them.
+    // write, when no other copy holds them. stored: the file as the start read it; the game
+    // taken is read once more under its lock.
+    TKeptGameStart TakeNewest(const TIniSnapshot& stored);
     TKeptGameStart TakeNewest();
     // This copy plays a kept game taken at the start, which is still in its slot.
     bool Holding() const { return m_slot >= 0; }

@@ -5,6 +5,8 @@ int Language = 0;
 #include <algorithm>
 #include <array>
 
+#include <QStringList>
+
 namespace {
 
 constexpr std::array<TextPair, 11> MainTexts = {{
@@ -110,7 +112,10 @@ static_assert(DialogTexts.size() == static_cast<size_t>(TDialogText::SwitchedOff
               "one text pair per TDialogText");
 
 QString ParText(long long par, long long points, long long score) {
-    if (points == 0 && score != 0)
+    // The clock only takes points away, so points below the score were never stored: a par kept
+    // by a version that did not keep the points. Nothing claimed and the clock's losses alone
+    // (0 points, a score below zero) is said in full like any other game.
+    if (points == 0 && score > 0)
         return IsGerman() ? QStringLiteral("Bestes gefundenes Ergebnis: %1; du: %2").arg(par).arg(score)
                           : QStringLiteral("best found for this deal: %1; you: %2").arg(par).arg(score);
     return IsGerman()
@@ -155,4 +160,37 @@ QString KeptGameLostText(long long deal) {
     return Pick({"Das Spiel Nr. %1 konnte beim letzten Beenden nicht gespeichert werden und ist verloren.",
                  "Deal %1 could not be kept when the game was last ended, and is lost."})
         .arg(deal);
+}
+
+QString AssistMarkCaption() {
+    return Pick({"mit Hilfe", "with help"});
+}
+
+QString AssistMarkText(unsigned reasons) {
+    QStringList lines{
+        Pick({"Dieses Spiel kommt nicht in die Bestenliste.", "This game gets no highscore entry."})};
+    if (reasons & 1u) lines << Pick({"Ein Tipp wurde gezeigt.", "A hint was shown."});
+    if (reasons & 2u) lines << Pick({"Ein Zug wurde zurückgenommen.", "A move was taken back."});
+    if (reasons & 4u)
+        lines << Pick({"Die beste Partie dieses Spiels wurde vorher angesehen.",
+                       "The best play of this deal was watched before the game."});
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString AssistedNowText() {
+    return Pick({"Dieses Spiel zählt nicht mehr für die Bestenliste.",
+                 "This game no longer counts for the highscore list."});
+}
+
+QString BoardMenuText(TBoardMenuText which) {
+    // The key after the tab is shown as the item's shortcut.
+    static constexpr std::array<TextPair, 6> Items = {{
+        {"Zug zurücknehmen\tStrg+Z", "Take back the move\tCtrl+Z"},
+        {"Zug noch einmal\tStrg+Umschalt+Z", "Play the move again\tCtrl+Shift+Z"},
+        {"Tipp: der nächste Zug\tH", "Hint: the next move\tH"},
+        {"Noch einmal von vorn\tStrg+R", "Restart this deal\tCtrl+R"},
+        {"Beste Partie zeigen\tB", "Show the best play\tB"},
+        {"Statistik\tStrg+T", "Statistics\tCtrl+T"},
+    }};
+    return Pick(Items[static_cast<size_t>(which)]);
 }

@@ -77,7 +77,8 @@ QString LevelCaption(int level);
 
 // What the solver found for the deal beside what the player made of it, on the same terms: the
 // points the patterns and the end bonus brought, without the clock, and then the final score
-// after the clock. points 0: not known (a par stored by an older version): the score alone.
+// after the clock. Points of 0 with a score above 0 were not known (a par stored by an older
+// version): the score alone then.
 // Below the end message and in the statistics.
 QString ParText(long long par, long long points, long long score);
 
@@ -92,3 +93,15 @@ QString KeptGameBackText(int waiting);
 QString KeptGameDroppedText();
 // The next start's word for a game the desktop ended that could not be kept.
 QString KeptGameLostText(long long deal);
+
+// The mark beside the score while a game is assisted: its caption, and what its tooltip and a
+// screen reader say: that the game gets no highscore entry, and why (TAssist bits: 1 a hint,
+// 2 a move taken back, 4 the best play watched), a sentence each.
+QString AssistMarkCaption();
+QString AssistMarkText(unsigned reasons);
+// Said once to a screen reader when a game becomes assisted.
+QString AssistedNowText();
+
+// The board's context menu, the mouse's way to what the keys do beside the toolbar.
+enum class TBoardMenuText { Undo, Redo, Hint, Restart, BestPlay, Statistics };
+QString BoardMenuText(TBoardMenuText which);

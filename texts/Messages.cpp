@@ -12,7 +12,7 @@ struct TMessagePair {
     TMessage English;
 };
 
-constexpr std::array<TMessagePair, 4> Notices = {{
+constexpr std::array<TMessagePair, 3> Notices = {{
     {{{"Du musst die nächste Karte", 20, 12}, {"auf den Joker legen!", 40, 12}},
      {{"You must put the next", 20, 12}, {"card on the joker!", 40, 12}}},
     // A one-word exclamation stands larger and higher, its line below moved down.
@@ -22,8 +22,6 @@ constexpr std::array<TMessagePair, 4> Notices = {{
     // comma: both deliberate, players see them so.
     {{{"Das ist sich leider", 20, 12}, {"nicht ausgegangen.", 40, 12}},
      {{"Sorry", 18, 16}, {"but this wasn't enough.", 44, 12}}},
-    {{{"Zug zurückgenommen:", 20, 12}, {"kein Eintrag in die Bestenliste.", 40, 12}},
-     {{"Move taken back:", 20, 12}, {"no highscore entry for this game.", 40, 12}}},
 }};
 
 constexpr std::array<TMessagePair, 3> Questions = {{

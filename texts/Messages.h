@@ -18,8 +18,8 @@ struct TMessage {
 // What a kind without a message of its own shows: two empty lines in the usual places.
 inline constexpr TMessage NoMessage = {{"", 20, 12}, {"", 40, 12}};
 
-// The notice of kind 1 (the next card goes on the joker), 2 (won), 3 (lost) or 4 (a move taken
-// back) in the current language; any other kind gives NoMessage.
+// The notice of kind 1 (the next card goes on the joker), 2 (won) or 3 (lost) in the current
+// language; any other kind gives NoMessage.
 const TMessage& NoticeMessage(int kind);
 // The question of kind 1 (exit), 2 (give up) or 3 (reset the statistics) in the current
 // language; any other kind gives NoMessage.

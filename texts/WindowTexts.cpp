@@ -15,7 +15,7 @@ constexpr std::array<TextPair, 6> HighscoreTexts = {{
     {"Statistik", "Statistics"},
 }};
 
-constexpr std::array<TextPair, 7> StatisticsTexts = {{
+constexpr std::array<TextPair, 8> StatisticsTexts = {{
     {"Zelvano - Statistik", "Zelvano - Statistics"},
     {"Statistik", "Statistics"},
     {"Letztes Spiel: Nr. %1", "Last game: deal %1"},
@@ -23,6 +23,8 @@ constexpr std::array<TextPair, 7> StatisticsTexts = {{
     {"Statistik löschen", "Reset statistics"},
     {"Alle Zahlen auf null setzen", "Set every figure to zero"},
     {"Zurück", "Back"},
+    {"Spiele, in denen ein Tipp gezeigt, ein Zug zurückgenommen oder vorher die beste Partie angesehen wurde",
+     "Games in which a hint was shown, a move was taken back or the best play was watched first"},
 }};
 
 constexpr std::array<TextPair, 11> StatisticsRows = {{
@@ -36,7 +38,7 @@ constexpr std::array<TextPair, 11> StatisticsRows = {{
     {"Siege in Folge", "Current streak"},
     {"Längste Serie", "Longest streak"},
     {"Gespielte Zeit", "Time played"},
-    {"Mit Tipps gespielt", "Played with hints"},
+    {"Mit Hilfe gespielt", "Played with help"},
 }};
 
 constexpr std::array<TextPair, 2> QuestionTexts = {{
@@ -53,7 +55,8 @@ constexpr std::array<TextPair, 2> HelpTexts = {{
 }};
 
 static_assert(HighscoreTexts.size() == size_t(THighscoreText::Statistics) + 1, "one pair per THighscoreText");
-static_assert(StatisticsTexts.size() == size_t(TStatisticsText::Back) + 1, "one pair per TStatisticsText");
+static_assert(StatisticsTexts.size() == size_t(TStatisticsText::AssistedHint) + 1,
+              "one pair per TStatisticsText");
 static_assert(QuestionTexts.size() == size_t(TQuestionText::No) + 1, "one pair per TQuestionText");
 static_assert(HelpTexts.size() == size_t(THelpText::Missing) + 1, "one pair per THelpText");
 

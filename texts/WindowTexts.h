@@ -21,7 +21,8 @@ enum class TStatisticsText {
     NoGameYet,
     Reset,
     ResetHint,
-    Back, // the OK button's hint
+    Back,         // the OK button's hint
+    AssistedHint, // what the row of games played with help counts
 };
 QString StatisticsText(TStatisticsText which);
 // The name of a row of the statistics table (0 played .. 10 played with hints); a null

@@ -4,13 +4,19 @@
 
 #include "app/Accessibility.h"
 #include "app/Advice.h"
+#include "app/BestPlay.h"
+#include "app/Keys.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/okDlg.h"
 #include "game/Solver.h"
 #include "settings/StatisticsStore.h"
+#include "tests/support/ScopedValue.h"
+#include "texts/Language.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -191,6 +197,124 @@ TEST_F(Advice, TheInfoPageAsksForAHintByMouse) {
         PressButton(d, "OKBtn", 0);
     });
     ClickButton(form->ToolButton(TTool::Info));
+}
+
+} // namespace
+
+namespace {
+
+// One form for the par and the player's game, whether something was claimed or not; only a
+// par stored without the points (which never lie below the score) says the score alone.
+TEST(ParText, PointsThenTheScoreAfterTheClock) {
+    const TScopedValue english(Language, 0);
+    const struct {
+        long long par, points, score;
+        const char* says;
+    } cases[] = {
+        {3484, 0, -48, "best found for this deal: 3484 points; you: 0 points, -48 after the clock"},
+        {3484, 120, 70, "best found for this deal: 3484 points; you: 120 points, 70 after the clock"},
+        {3484, 0, 0, "best found for this deal: 3484 points; you: 0 points, 0 after the clock"},
+        {3484, 0, 250, "best found for this deal: 3484; you: 250"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParText(c.par, c.points, c.score), QString::fromUtf8(c.says));
+}
+
+// A game given up has no end message: once its par is in, the board says it, with the best
+// play a click away.
+TEST_F(Advice, AGivenUpGameShowsItsParAndTheBestPlayOnTheBoard) {
+    Start();
+    MouseDown(QPoint(20, 470));
+    form->Game().Score = -5;
+    dialogs.Expect("TYesNoDialog", Press("YesBtn", mrYes));
+    ClickButton(form->ToolButton(TTool::GiveUp));
+    ASSERT_EQ(form->Game().GameState, gsLost);
+    THintMark* mark = form->Advice->Mark();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mark->Showing() && !mark->Link().isEmpty(); }, ParPatienceMs));
+    EXPECT_TRUE(
+        mark->Text().contains(QStringLiteral("best found for this deal: %1").arg(*form->Advice->Par())))
+        << mark->Text().toStdString();
+    EXPECT_EQ(mark->Link(), BestPlayLinkText());
+    MouseDown(mark->TextBox().center());
+    MouseUp(mark->TextBox().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->BestPlay->Active(); }, ParPatienceMs));
+    form->BestPlay->Leave();
+}
+
+// The right button on the bare board offers what the keys do, each greyed where it does not
+// apply, and does it.
+TEST_F(Advice, TheBoardMenuOffersTheMovesOfTheKeys) {
+    Start();
+    SetTable("r2 g4 b9 v13", {{"r3", "g6"}, {"r5", "g7"}, {"r7"}, {"r8"}, {"r10"}});
+    QStringList enabled;
+    QString take;
+    form->OnBoardMenu = [&](QMenu& menu) {
+        enabled.clear();
+        for (QAction* a : menu.actions())
+            if (!a->isSeparator() && a->isEnabled()) enabled << a->text().section(QLatin1Char('\t'), 0, 0);
+        for (QAction* a : menu.actions())
+            if (a->text().startsWith(take) && !take.isEmpty()) QTimer::singleShot(0, a, &QAction::trigger);
+        QTimer::singleShot(0, &menu, &QMenu::close);
+    };
+    const QPoint bare(20, 470);
+    MouseDown(bare, Qt::RightButton);
+    MouseUp(bare, Qt::RightButton);
+    EXPECT_EQ(enabled, (QStringList{"Hint: the next move", "Restart this deal", "Statistics"}));
+    EXPECT_EQ(form->Game().GameState, gsRunning) << "a press on the board starts the clock, as ever";
+
+    DragToRow(0, 1);
+    take = QStringLiteral("Take back the move");
+    MouseDown(bare, Qt::RightButton);
+    MouseUp(bare, Qt::RightButton);
+    EXPECT_EQ(enabled,
+              (QStringList{"Take back the move", "Hint: the next move", "Restart this deal", "Statistics"}));
+    QTest::qWait(20);
+    EXPECT_EQ(form->Game().StackCount[0], 2) << "taken back";
+    EXPECT_TRUE(form->AssistMark->isVisible());
+    take.clear();
+    MouseDown(bare, Qt::RightButton);
+    MouseUp(bare, Qt::RightButton);
+    EXPECT_TRUE(enabled.contains("Play the move again"));
+}
+
+// While the hint's frames stand, the keyboard's ring keeps off the cards: one mark to look at.
+TEST_F(Advice, TheKeyboardRingMakesWayForTheHint) {
+    Start();
+    form->activateWindow();
+    const QRect second = form->Board.Layout.StackTopRect(1).adjusted(-8, -8, 8, 8);
+    const QImage bare = CanvasRegion(second);
+    QTest::keyClick(form, Qt::Key_Right); // the ring on the second stack
+    ASSERT_TRUE(form->Keys->MarkShown());
+    ASSERT_FALSE(CanvasRegion(second) == bare) << "the ring is drawn";
+    PressHint(form);
+    Settle(form->Advice->HintRunner());
+    ASSERT_TRUE(form->HintShowing());
+    form->boxPaint();
+    EXPECT_TRUE(CanvasRegion(second) == bare) << "no ring beside the hint's frames";
+}
+
+// At the smallest window the box of words keeps clear of every mark the hint draws with it.
+TEST_F(Advice, TheHintsWordsKeepClearOfItsMarks) {
+    Start();
+    const QString words = QStringLiteral("Hint: drop the violet 12 from stack 5 on position 4");
+    for (int level : {1, 4}) {
+        form->Session.SetLevel(level);
+        form->LayoutBoard();
+        const BoardLayout& l = form->Board.Layout;
+        THintMark* mark = form->Advice->Mark();
+        const int reach = THintMark::Reach - 1;
+        for (int i = 0; i < RowSize; ++i) {
+            mark->ShowHint({l.StackTopRect(4), l.RowRect(i)}, words);
+            EXPECT_FALSE(mark->TextBox().intersects(l.RowRect(i).adjusted(-reach, -reach, reach, reach)))
+                << "level " << level << ", row " << i;
+        }
+        for (int i = 1; i <= form->Game().PatternCount; ++i) {
+            mark->ShowHint({l.PatternRect(i)}, words);
+            EXPECT_FALSE(mark->TextBox().intersects(l.PatternRect(i).adjusted(-reach, -reach, reach, reach)))
+                << "level " << level << ", pattern " << i;
+        }
+        mark->Clear();
+    }
 }
 
 } // namespace

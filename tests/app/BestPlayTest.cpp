@@ -48,6 +48,17 @@ class BestPlayTest : public AppFixture {
     }
 };
 
+// The deal stands a while first, with the keys that steer the showing, before the first move.
+TEST_F(BestPlayTest, TheKeysAreShownLongEnoughToReadThem) {
+    LoseAGame(true);
+    QTRY_VERIFY(form->BestPlay->Active());
+    QTest::qWait(1500);
+    EXPECT_EQ(form->BestPlay->Replay().At(), 0);
+    EXPECT_TRUE(form->Advice->Mark()->Text().contains(QStringLiteral("Space pauses")))
+        << form->Advice->Mark()->Text().toStdString();
+    form->BestPlay->Leave();
+}
+
 TEST_F(BestPlayTest, StepsThroughTheParsLineSilentlyAndLeavesTheFinishedBoardAsItWas) {
     TSessionState finished;
     const GameData dealt = LoseAGame(true, &finished);

@@ -62,12 +62,18 @@ TEST_F(KeptGame, ComesBackPausedAsItWasLeft) {
     ClickButton(form->ToolButton(TTool::Pause));
     EXPECT_EQ(form->Game().GameState, gsRunning);
     EXPECT_FALSE(form->Advice->Mark()->Showing()) << "the note goes as the game goes on";
+    // Its moves are there to take back, as before the close.
+    form->TakeBack(false);
+    EXPECT_EQ(form->Session.Snapshot().Line.size(), 1u);
+    form->TakeBack(true);
+    EXPECT_EQ(form->Session.Snapshot().Line.size(), 2u);
 
     // Left with the exit question's yes: it ends, is counted, and is kept no more.
     dialogs.Expect("TYesNoDialog", Press("YesBtn", mrYes));
     if (form->Game().Score > 0) dialogs.Expect("THighscoreDlg", Press("CancelBtn", 0));
     form->close();
-    EXPECT_EQ(ReadStatistics(form->ini).Levels[0].Played, 1);
+    EXPECT_EQ(ReadStatistics(form->ini).Levels[0].Assisted, 1)
+        << "counted once, apart: a move was taken back";
     StartAgain(KeptSection());
     EXPECT_EQ(form->Game().GameState, gsNotStarted);
 }

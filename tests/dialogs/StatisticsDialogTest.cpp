@@ -109,7 +109,7 @@ class StatisticsDialogTest : public QObject {
             QCOMPARE(view->parLabel->Text(),
                      QStringLiteral(
                          "best found for this deal: 5120 points; you: 2900 points, 2480 after the clock"));
-            QCOMPARE(view->rowLabels[TStatisticsDlg::Assisted]->Text(), QStringLiteral("Played with hints"));
+            QCOMPARE(view->rowLabels[TStatisticsDlg::Assisted]->Text(), QStringLiteral("Played with help"));
             QVERIFY(view->dealLabel->geometry().bottom() < view->parLabel->geometry().top());
             QVERIFY(view->parLabel->geometry().bottom() < view->parLabel->parentWidget()->height());
         });
@@ -128,7 +128,7 @@ class StatisticsDialogTest : public QObject {
             font.setBold(true);
             QVERIFY(QFontMetrics(font).horizontalAdvance(view->parLabel->Text()) <= view->parLabel->width());
             QVERIFY(!view->parLabel->geometry().intersects(view->resetLabel->geometry()));
-            QCOMPARE(view->rowLabels[TStatisticsDlg::Assisted]->Text(), QStringLiteral("Mit Tipps gespielt"));
+            QCOMPARE(view->rowLabels[TStatisticsDlg::Assisted]->Text(), QStringLiteral("Mit Hilfe gespielt"));
             QCOMPARE(view->resetLabel->Text(), QStringLiteral("Statistik löschen"));
         });
     }

@@ -10,7 +10,7 @@ mkdir -p "$(dirname "$ini")"
 printf '[common]\ntongue=0\nlevel=1\nback=1\n' >"$ini"
 
 start_game() {
-  "$BIN" >"$WORK/app.log" 2>&1 &
+  "$BIN" "$@" >"$WORK/app.log" 2>&1 &
   APPPID=$!
   WID=$(find_window '^Zelvano - ' || true)
   [ -n "$WID" ] || { echo "no window"; cat "$WORK/app.log"; exit 1; }
@@ -78,6 +78,21 @@ sed -i 's/^level=.*/level=3/' "$ini"
 xdotool windowclose "$WID"
 ends_after "its window was destroyed"
 grep -qx 'level=2' "$ini" || { echo "settings not written when the window was destroyed:"; cat "$ini"; exit 1; }
+
+# The connection to the display breaks (its client killed, as when the X server goes): Qt ends
+# the program at once, and a running game is kept on the way out as on SIGTERM. Deal 1 has no
+# joker in its row: the keys 2 then 1 drop the top card of stack 2 on row position 1.
+start_game --deal 1
+xdotool windowfocus --sync "$WID" key 2 1
+sleep 0.5
+xdotool windowkill "$WID"
+status=0
+timeout 10 tail --pid="$APPPID" -f /dev/null || { echo "the game ran on without its display"; exit 1; }
+wait "$APPPID" || status=$?
+APPPID=""
+[ "$status" -ne 0 ] || { echo "status 0 though the display was lost"; exit 1; }
+grep -q '^moves=d2\.1$' "$ini" || { echo "the running game was not kept when the display broke:"; cat "$ini"; cat "$WORK/app.log"; exit 1; }
+grep -q 'connection to the display broke' "$WORK/app.log" || { echo "nothing said of the lost display"; cat "$WORK/app.log"; exit 1; }
 
 # SIGTERM while the start still waits on its message about a settings file too large to be
 # ours: the game ends with status 0 and leaves that file as it was.

@@ -17,8 +17,6 @@ drag_card 1 4
 shoot_until dropped changed dealt "$(row_rect 4)" 20 "the card was not dropped"
 
 keys_to "$WID" ctrl+z
-# The first undo of a game says once that it gets no highscore entry.
-confirm_message
 press_beside_stacks
 # Only the board is compared: the clock is not taken back, so the score above it has moved on.
 shoot_until undone same dealt "$(board_rect)" 20 "after the undo the board is not the dealt one"
