@@ -3,7 +3,7 @@ BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: build test run bench bench-start test-asan test-arm64 fuzz install package clean
+.PHONY: build test run bench bench-start test-asan test-arm64 fuzz install package clean update-translations
 
 build:
 	scripts/build
@@ -31,6 +31,10 @@ test-asan:
 # The Qt-free core cross-built for 64-bit ARM, its tests run under qemu-user.
 test-arm64:
 	scripts/test-arm64
+
+# Brings every text of the code into the catalogues (translations/), for the translators.
+update-translations:
+	scripts/update-translations
 
 fuzz:
 	ZELVANO_WITH_CLANG=1 scripts/install-deps

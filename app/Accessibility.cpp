@@ -9,6 +9,7 @@
 #include "controls/AccessibleNotice.h"
 #include "controls/jetButton.h"
 #include "texts/Language.h"
+#include "texts/PlayTexts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -226,7 +227,7 @@ class TPatternAccessible : public QAccessibleWidget {
         if (!InPlay(f)) return QAccessibleWidget::text(t);
         switch (t) {
         case QAccessible::Name:
-            return QString::fromUtf8(PatternName(f->Game().PatternIds[Shape()->Position()], Language));
+            return PatternName(f->Game().PatternIds[Shape()->Position()]);
         case QAccessible::Description:
         case QAccessible::Value:
             return PatternStateText(f->Game(), Shape()->Position());
@@ -309,13 +310,10 @@ QString TakeBackText(bool redo, const GameData& game) {
 }
 
 QString CardName(CardCode card) {
-    if (IsJoker(card)) return Say("Joker", "joker");
-    static const char* const German[ColourCount] = {"rot", "grün", "blau", "violett"};
-    static const char* const English[ColourCount] = {"red", "green", "blue", "violet"};
+    if (IsJoker(card)) return JokerText();
     const int c = ColourIndex(card);
     if (c < 0 || c >= ColourCount) return QString();
-    return QString::fromUtf8(IsGerman() ? German[c] : English[c]) + QLatin1Char(' ') +
-           QString::number(ValueField(card) + 1);
+    return CardText(c, ValueField(card) + 1);
 }
 
 QString RowPlaceName(int position) {
@@ -419,7 +417,7 @@ void TAnnouncer::Offers(const TSnapshot& was, const TSnapshot& now, QStringList&
     for (int i = 1; i <= game.PatternCount; ++i) {
         const auto st = static_cast<TPatternState>(now.state[size_t(i)]);
         const auto before = static_cast<TPatternState>(was.state[size_t(i)]);
-        const QString name = QString::fromUtf8(PatternName(game.PatternIds[i], Language));
+        const QString name = PatternName(game.PatternIds[i]);
         if (st == TPatternState::Claimed && before != st)
             said << Say("Genommen: ", "Claimed: ") + name + QStringLiteral(", ") +
                         QString::number(was.points[size_t(i)]) + Say(" Punkte. ", " points. ") +

@@ -1,6 +1,7 @@
 #include "app/Advice.h"
 
 #include "texts/Language.h"
+#include "texts/PlayTexts.h"
 
 #include "game/Deal.h"
 
@@ -11,36 +12,15 @@
 #include <QTimer>
 #include <QWidget>
 
-QString AssistedText(unsigned reasons) {
-    if (reasons & unsigned(TAssist::TakeBack))
-        return IsGerman() ? QStringLiteral("Mit Zugrücknahme gespielt: kein Eintrag in die Bestenliste.")
-                          : QStringLiteral("A move was taken back: no highscore entry.");
-    if (!(reasons & unsigned(TAssist::Hint)) && (reasons & unsigned(TAssist::BestPlay)))
-        return Pick({"Die beste Partie war vorher zu sehen: kein Eintrag in die Bestenliste.",
-                     "The best play was watched first: no highscore entry."});
-    return IsGerman() ? QStringLiteral("Mit Tipp gespielt: kein Eintrag in die Bestenliste.")
-                      : QStringLiteral("A hint was used: no highscore entry.");
-}
-
 QString MoveText(const SolverMove& move, const GameData& game) {
-    if (move.Type == SolverMove::Kind::Claim) {
-        const QString name = QString::fromUtf8(PatternName(move.PatternId, Language));
-        return IsGerman() ? QStringLiteral("nimm „%1“").arg(name) : QStringLiteral("claim “%1”").arg(name);
-    }
+    if (move.Type == SolverMove::Kind::Claim) return ClaimMoveText(PatternName(move.PatternId));
     const bool known = move.Stack >= 0 && move.Stack < StackTotal && game.StackCount[move.Stack] > 0;
-    const QString card = known ? CardName(game.TopCard(move.Stack)) : QString();
-    return IsGerman() ? QStringLiteral("%1 von Stapel %2 auf Platz %3")
-                            .arg(card)
-                            .arg(move.Stack + 1)
-                            .arg(move.Target + 1)
-                      : QStringLiteral("drop the %1 from stack %2 on position %3")
-                            .arg(card)
-                            .arg(move.Stack + 1)
-                            .arg(move.Target + 1);
+    return DropMoveText(known ? CardName(game.TopCard(move.Stack)) : QString(), move.Stack + 1,
+                        move.Target + 1);
 }
 
 QString HintText(const SolverMove& move, const GameData& game) {
-    return (IsGerman() ? QStringLiteral("Tipp: ") : QStringLiteral("Hint: ")) + MoveText(move, game);
+    return HintMoveText(MoveText(move, game));
 }
 
 // ---- the mark ---------------------------------------------------------------------------

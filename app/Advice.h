@@ -6,7 +6,8 @@
 #include "app/SolverRunner.h"
 #include "game/Game.h"
 #include "game/Session.h"
-#include "texts/Language.h" // ParText
+#include "texts/Language.h"  // ParText
+#include "texts/PlayTexts.h" // AssistedText
 
 #include <QObject>
 #include <QString>
@@ -18,9 +19,6 @@
 class QTimer;
 
 // Both languages.
-// Why a game gets no highscore entry, from its TAssist reasons: a move taken back, a hint
-// used, or the best play watched first.
-QString AssistedText(unsigned reasons = unsigned(TAssist::Hint));
 // The hinted move in words, as the board shows it and a screen reader says it: "Hint: drop the
 // violet 6 from stack 3 on position 2", "Hint: claim “two pairs”". game: the position it is for.
 QString HintText(const SolverMove& move, const GameData& game);

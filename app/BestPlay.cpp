@@ -1,7 +1,7 @@
 #include "app/BestPlay.h"
 
 #include "app/Advice.h" // MoveText
-#include "texts/Language.h"
+#include "texts/PlayTexts.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -17,16 +17,8 @@ constexpr int CollectMs = 120;
 
 QString ReplayText(const TReplay& replay, bool paused) {
     const int at = replay.At(), length = replay.Length();
-    if (at == 0)
-        return Pick({"Beste Partie: %1 Punkte. ← → Schritt, Leertaste Pause, Esc Ende",
-                     "Best play: %1 points. ← → step, Space pauses, Esc leaves"})
-            .arg(replay.Points());
-    if (at == length && !paused)
-        return (replay.Won()
-                    ? Pick({"Beste Partie: %1 Punkte, gewonnen. Esc beendet",
-                            "Best play: %1 points, won. Esc leaves"})
-                    : Pick({"Beste Partie: %1 Punkte. Esc beendet", "Best play: %1 points. Esc leaves"}))
-            .arg(replay.Points());
+    if (at == 0) return ReplayStartText(replay.Points());
+    if (at == length && !paused) return ReplayEndText(replay.Points(), replay.Won());
     const TReplayStep& step = replay.Step(at - 1);
     QString move;
     switch (step.Type) {
@@ -34,21 +26,14 @@ QString ReplayText(const TReplay& replay, bool paused) {
         move = MoveText(step.Move, replay.Before(at - 1));
         break;
     case TReplayStep::Kind::Claim:
-        move = MoveText(step.Move, replay.Before(at - 1)) +
-               Pick({": %1 Punkte", ": %1 points"}).arg(step.Points);
+        move = ReplayClaimText(MoveText(step.Move, replay.Before(at - 1)), step.Points);
         break;
     case TReplayStep::Kind::Collect:
-        move = Pick({"Restkarten eingesammelt: %1 Punkte", "the cards left collected: %1 points"})
-                   .arg(step.Points);
+        move = ReplayCollectText(step.Points);
         break;
     }
-    const QString text =
-        Pick({"Beste Partie %1/%2: %3", "Best play %1/%2: %3"}).arg(at).arg(length).arg(move);
-    return paused ? text + Pick({" (angehalten)", " (paused)"}) : text;
-}
-
-QString BestPlaySearchText() {
-    return Pick({"Die beste Partie wird gesucht …", "Searching for the best play …"});
+    const QString text = ReplayStepText(at, length, move);
+    return paused ? ReplayPausedText(text) : text;
 }
 
 TBestPlay::TBestPlay(QWidget& window) : QObject(&window), m_window(window) {

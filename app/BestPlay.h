@@ -7,6 +7,7 @@
 // own game back when the replay ends.
 
 #include "game/Replay.h"
+#include "texts/PlayTexts.h" // BestPlaySearchText
 
 #include <QObject>
 #include <QString>
@@ -19,8 +20,6 @@ class QWidget;
 // Both languages.
 // The words on the board for the replay as it stands now.
 QString ReplayText(const TReplay& replay, bool paused);
-// While the line is searched.
-QString BestPlaySearchText();
 
 class TBestPlay : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "board/FocusMark.h"
 #include "controls/jetButton.h"
 #include "texts/Language.h"
+#include "texts/PlayTexts.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -317,9 +318,7 @@ void TKeyboard::TextsApplied() {
     for (int i = 0; i < ToolCount; ++i) {
         TJetButton* b = ToolbarButton(i);
         // The tooltip names the keys; the hint itself stays as it is.
-        b->setToolTip(b->ShowHint()
-                          ? b->Hint() + QStringLiteral(" (") + ToolKeys(ToolAt(i)) + QLatin1Char(')')
-                          : QString());
+        b->setToolTip(b->ShowHint() ? HintWithKeysText(b->Hint(), ToolKeys(ToolAt(i))) : QString());
         b->setAccessibleName(ToolName(ToolAt(i)));
     }
 }

@@ -1,6 +1,7 @@
 #include "app/Toolbar.h"
 
 #include "board/Geometry.h"
+#include "texts/PlayTexts.h"
 
 namespace {
 
@@ -8,17 +9,14 @@ using enum TTool;
 using M = TMainText;
 
 const TToolDef Tools[ToolCount] = {
-    {Mix, "mix", "F2, Ctrl+N", "Neues Spiel", "New game", M::MixHint, M::MixHint, true, LeftButtonX[0]},
-    {GiveUp, "giveup", "Ctrl+G", "Aufgeben", "Give up", M::GiveUpHintEnabled, M::GiveUpHintDisabled, true,
-     LeftButtonX[1]},
-    {Pause, "pause", "P", "Pause", "Pause", M::PauseHintEnabled, M::PauseHintDisabled, true, LeftButtonX[2]},
-    {HighScore, "highscore", "Ctrl+H", "Bestenliste", "Highscores", M::HighScoreHint, M::HighScoreHint, true,
-     LeftButtonX[3]},
-    {Options, "options", "Ctrl+O", "Einstellungen", "Options", M::OptionHint, M::OptionHint, false,
-     RightButtonOffset[0]},
-    {Info, "info", "Ctrl+I", "Info", "Info", M::InfoHint, M::InfoHint, false, RightButtonOffset[1]},
-    {Help, "help", "F1", "Hilfe", "Help", M::HelpHint, M::HelpHint, false, RightButtonOffset[2]},
-    {Exit, "exit", "Ctrl+Q", "Beenden", "Exit", M::ExitHint, M::ExitHint, false, RightButtonOffset[3]},
+    {Mix, "mix", M::MixHint, M::MixHint, true, LeftButtonX[0]},
+    {GiveUp, "giveup", M::GiveUpHintEnabled, M::GiveUpHintDisabled, true, LeftButtonX[1]},
+    {Pause, "pause", M::PauseHintEnabled, M::PauseHintDisabled, true, LeftButtonX[2]},
+    {HighScore, "highscore", M::HighScoreHint, M::HighScoreHint, true, LeftButtonX[3]},
+    {Options, "options", M::OptionHint, M::OptionHint, false, RightButtonOffset[0]},
+    {Info, "info", M::InfoHint, M::InfoHint, false, RightButtonOffset[1]},
+    {Help, "help", M::HelpHint, M::HelpHint, false, RightButtonOffset[2]},
+    {Exit, "exit", M::ExitHint, M::ExitHint, false, RightButtonOffset[3]},
 };
 
 } // namespace
@@ -28,12 +26,9 @@ const TToolDef& ToolDef(TTool tool) {
 }
 
 QString ToolKeys(TTool tool) {
-    QString text = QString::fromLatin1(ToolDef(tool).Keys);
-    if (IsGerman()) text.replace(QLatin1String("Ctrl+"), QLatin1String("Strg+"));
-    return text;
+    return ToolKeysText(ToolIndex(tool));
 }
 
 QString ToolName(TTool tool) {
-    const TToolDef& d = ToolDef(tool);
-    return QString::fromUtf8(IsGerman() ? d.GermanName : d.EnglishName);
+    return ToolNameText(ToolIndex(tool));
 }

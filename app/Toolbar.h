@@ -1,6 +1,7 @@
 #pragma once
 // The eight toolbar buttons, in the order Tab walks them, and all that is said of each in one
-// table: its pictures, its keys, its name for a screen reader and its hints.
+// table: its pictures, its hints and its place; its name for a screen reader and its keys are
+// texts (texts/PlayTexts.h), in the same order.
 
 #include "texts/Language.h"
 
@@ -12,9 +13,6 @@ inline constexpr int ToolCount = 8;
 struct TToolDef {
     TTool Tool;
     const char* Pictures; // the name its pictures go by in the resources
-    const char* Keys;     // as the tooltip and the help write them, e.g. "F2, Ctrl+N"
-    const char* GermanName;
-    const char* EnglishName;
     TMainText Hint;
     TMainText DisabledHint; // the hint while it cannot be pressed
     // Its place: the left four from the window's left edge, the others from its right edge.
@@ -30,6 +28,6 @@ constexpr int ToolIndex(TTool tool) {
     return static_cast<int>(tool);
 }
 
-// The keys in the player's language: German keyboards label the control key "Strg".
+// The keys that press it, as the player's keyboards label them ("Strg+N" in German).
 QString ToolKeys(TTool tool);
 QString ToolName(TTool tool);

@@ -20,6 +20,7 @@
 #include "settings/NextStart.h"
 #include "settings/StatisticsStore.h"
 #include "texts/Language.h"
+#include "texts/PlayTexts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -96,6 +97,8 @@ TMainform::TMainform(const QString& settingsPath, const TStartOptions& start)
     CreateAdvice();
     CreateBestPlay();
     FormCreate();
+    // Whoever changes the language, the window's texts follow at once.
+    connect(&TLanguage::Current(), &TLanguage::Changed, this, &TMainform::ApplyMainTexts);
     LMDForm1 = std::make_unique<TWindowPlacement>(this, ini);
     InstallAccessibility();
     News = std::make_unique<TAnnouncer>(static_cast<TPlayView&>(*this));
@@ -203,8 +206,10 @@ void TMainform::CreateAdvice() {
     };
     // The flash is for the eyes; a screen reader says the same move.
     Advice->OnHint = [this](const SolverMove& move) {
-        if (News) News->Tell(HintText(move, Session.Game()));
+        // The game's becoming assisted is said first: the hint is the last word, for the status
+        // line too.
         Session.HintShown();
+        if (News) News->Tell(HintText(move, Session.Game()));
         if (Keys && Keys->MarkShown()) boxPaint(); // the keyboard's mark makes way for the hint's
     };
 }
@@ -212,7 +217,7 @@ void TMainform::CreateAdvice() {
 void TMainform::FormCreate() {
     ProgramDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     DataDir = DataFolder(ProgramDir);
-    Help.SetHelpFile(DataDir + QStringLiteral("ZLVO1.html"));
+    Help.SetHelpFile(HelpPageFor(DataDir, LanguageInfo(English)).File);
 
     // One read of the file for every value the start needs: a large file costs its parse once.
     const TIniSnapshot stored = ini.Snapshot();
@@ -220,8 +225,8 @@ void TMainform::FormCreate() {
     Board.BackgroundIndex =
         std::clamp(stored.ReadInt(Common, QStringLiteral("back"), 1), 0, BackgroundCount - 1);
     // -1 until a language is chosen: the first showing then asks for one.
-    m_storedLanguage = stored.ReadInt(Common, QStringLiteral("tongue"), -1);
-    Language = m_storedLanguage == -1 ? 0 : m_storedLanguage;
+    m_storedLanguage = stored.ReadInt(Common, QStringLiteral("tongue"), NotChosen);
+    SetLanguage(m_storedLanguage == NotChosen ? English : m_storedLanguage);
     // A level from the command line counts as chosen: it is the one stored at the close.
     const int level = m_start.Level > 0 ? m_start.Level : stored.ReadInt(Common, QStringLiteral("level"), 1);
     SoundOn = stored.ReadFlag(Common, QStringLiteral("sound"), true);
@@ -286,9 +291,9 @@ void TMainform::showEvent(QShowEvent* event) {
 }
 
 void TMainform::FormShow() {
-    Language = m_storedLanguage;
-    if (Language == -1) NeedDialogs();
-    if (Language == -1 && qxMultiDlg) {
+    SetLanguage(m_storedLanguage);
+    if (LanguageCode() == NotChosen) NeedDialogs();
+    if (LanguageCode() == NotChosen && qxMultiDlg) {
         qxMultiDlg->ShowPage(TOptionsPage::Language);
         ApplyMainTexts();
     }
@@ -364,7 +369,8 @@ void TMainform::FormClose() {
         m_keptGames.AtClose(edit, open, Session.Snapshot(), m_keepGame);
         edit.WriteFlag(Common, QStringLiteral("max"), isMaximized());
         edit.WriteInt(Common, QStringLiteral("back"), Board.BackgroundIndex);
-        edit.WriteInt(Common, QStringLiteral("tongue"), Language);
+        // A number this version does not know is written back as it was read.
+        edit.WriteInt(Common, QStringLiteral("tongue"), LanguageCode());
         edit.WriteInt(Common, QStringLiteral("level"), Session.Game().Level);
         edit.WriteFlag(Common, QStringLiteral("sound"), SoundOn);
         edit.WriteFlag(Common, QStringLiteral("music"), MusicOn);
@@ -807,8 +813,9 @@ void TMainform::InfoBtnClick() {
 
 void TMainform::HelpBtnClick() {
     Help.Quit();
-    Help.SetHelpFile(DataDir + QStringLiteral("ZLVO1.html"));
-    Help.ShowTopic(Language == 1 ? QStringLiteral("Das_Spiel") : QStringLiteral("The_game"));
+    const THelpPage page = HelpPageFor(DataDir, TLanguage::Current().Info());
+    Help.SetHelpFile(page.File);
+    Help.ShowTopic(page.Topic);
 }
 
 // ---- texts and options ---------------------------------------------------------------
@@ -816,7 +823,7 @@ void TMainform::HelpBtnClick() {
 void TMainform::ApplyMainTexts() {
     const GameData& g = Session.Game();
     for (int i = 1; i <= g.PatternCount; ++i)
-        PatternShapes[i]->setToolTip(QString::fromUtf8(PatternName(g.PatternIds[i], Language)));
+        PatternShapes[i]->setToolTip(PatternName(g.PatternIds[i]));
     ScoreLabel->setText(MainText(TMainText::ScoreCaption));
     ScoreLabel->adjustSize();
     for (int k = 0; k < ToolCount; ++k) {

@@ -11,6 +11,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,10 +65,14 @@ TOptionsDialog::TOptionsDialog(QWidget* mainform, TOptionsHost& host, const TIma
     CreateOptionsPage(bitmaps);
     CreateLanguagePage(bitmaps);
     NameComponents();
-    // The pictures that change something can be reached with Tab and pressed with Space.
+    // The pictures that change something can be reached with Tab and pressed with Space, as can
+    // the languages by name.
     m_focusFrame = new TFocusFrame(OptionsPanel);
     for (TPictureControl* image : {TongueImg, SoundImg, MusicImg, BackImg, StrengthImg, LImg1, LImg2})
         m_focusFrame->Watch(image);
+    for (TDecorLabel* link : m_languageLinks)
+        m_focusFrame->Watch(link);
+    m_focusFrame->Watch(MoreLanguages);
     // The language page's pictures carry no hint; a screen reader names them by their lines.
     LImg1->setAccessibleName(LLbl1->Text());
     LImg2->setAccessibleName(LLbl2->Text());
@@ -77,7 +84,24 @@ TOptionsDialog::TOptionsDialog(QWidget* mainform, TOptionsHost& host, const TIma
 }
 
 void TOptionsDialog::keyPressEvent(QKeyEvent* event) {
+    // On the language page the arrow keys walk the languages, in their order on the page.
+    const int key = event->key();
+    if (Page == TOptionsPage::Language &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const std::vector<QWidget*> choices = LanguageChoices();
+        const auto at = std::find(choices.begin(), choices.end(), focusWidget());
+        const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
+        const int from = at == choices.end() ? (step > 0 ? -1 : 0) : int(at - choices.begin());
+        choices[size_t(Wrap(from + step, int(choices.size())))]->setFocus(Qt::TabFocusReason);
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        if (auto* link = qobject_cast<TDecorLabel*>(focusWidget()); link && link->isVisible()) {
+            event->accept();
+            emit link->Clicked();
+            return;
+        }
         if (auto* image = qobject_cast<TPictureControl*>(focusWidget()); image && image->isVisible()) {
             event->accept();
             emit image->Clicked();
@@ -121,6 +145,7 @@ void TOptionsDialog::NameComponents() {
         {InfoDeal, "InfoDeal"},
         {InfoRestart, "InfoRestart"},
         {InfoHint, "InfoHint"},
+        {MoreLanguages, "MoreLanguages"},
     };
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
@@ -184,6 +209,11 @@ void TOptionsDialog::CreateOptionsPage(const TImageList& bitmaps) {
         *row.label = MakeLabel(OptionsPanel, QRect(79, top + 16, row.labelWidth, 18), 16, false);
         top += 56;
     }
+    // Below the rows, last for Tab: the way to every language the game speaks.
+    MoreLanguages = MakeLabel(OptionsPanel, QRect(16, 336, 257, 20), 16, false);
+    MoreLanguages->SetColour(QColor(0xff, 0xd8, 0x6a));
+    MoreLanguages->setCursor(Qt::PointingHandCursor);
+    connect(MoreLanguages, &TDecorLabel::Clicked, this, &TOptionsDialog::MoreLanguagesClick);
 }
 
 void TOptionsDialog::CreateLanguagePage(const TImageList& bitmaps) {
@@ -198,14 +228,62 @@ void TOptionsDialog::CreateLanguagePage(const TImageList& bitmaps) {
     connect(LLbl1, &TDecorLabel::Clicked, this, &TOptionsDialog::LImg1Click);
     connect(LImg2, &TPictureControl::Clicked, this, &TOptionsDialog::LImg2Click);
     connect(LLbl2, &TDecorLabel::Clicked, this, &TOptionsDialog::LImg2Click);
+    m_choiceCodes = {German, English};
+
+    // Below the flags, every other language by its own name, in two columns; the system's
+    // language, when it is one of them, first.
+    std::vector<int> others;
+    for (const TLanguageInfo& l : LanguageTable)
+        if (l.Code != German && l.Code != English) others.push_back(l.Code);
+    if (const auto system = std::find(others.begin(), others.end(), SystemLanguage()); system != others.end())
+        std::rotate(others.begin(), system, system + 1);
+    constexpr int Top = 140, RowHeight = 36, ColumnWidth = 128;
+    for (size_t i = 0; i < others.size(); ++i) {
+        const TLanguageInfo& l = LanguageInfo(others[i]);
+        const QRect place(16 + int(i % 2) * (ColumnWidth + 8), Top + int(i / 2) * RowHeight, ColumnWidth, 20);
+        TDecorLabel* link = MakeLabel(LanguagePanel, place, 16, false);
+        link->SetSmallestPixelSize(11);
+        link->SetText(QString::fromUtf8(l.OwnName));
+        link->setObjectName(QStringLiteral("Language_") + QString::fromLatin1(l.Tag));
+        link->setAccessibleName(link->Text());
+        link->setCursor(Qt::PointingHandCursor);
+        const int code = l.Code;
+        connect(link, &TDecorLabel::Clicked, this, [this, code] { LanguageChosen(code); });
+        m_languageLinks.push_back(link);
+        m_choiceCodes.push_back(code);
+    }
 }
 
 void TOptionsDialog::ShowPage(std::optional<TOptionsPage> page) {
     m_restartRequested = false;
     m_hintRequested = false;
+    m_languageFromOptions = false;
     if (page) Page = *page;
+    if (LanguageCode() != English && LanguageCode() != NotChosen) m_otherLanguage = LanguageCode();
     ApplyDialogTexts();
+    // The language page of the first start offers the system's language: Enter takes it.
+    if (Page == TOptionsPage::Language)
+        QTimer::singleShot(0, this, [this] {
+            const int system = SystemLanguage();
+            FocusLanguage(system == NotChosen ? English : system);
+        });
     exec();
+}
+
+void TOptionsDialog::DefaultAnswer() {
+    if (Page == TOptionsPage::Language) {
+        const std::vector<QWidget*> choices = LanguageChoices();
+        const auto at = std::find(choices.begin(), choices.end(), focusWidget());
+        if (at != choices.end()) {
+            LanguageChosen(m_choiceCodes[size_t(at - choices.begin())]);
+            return;
+        }
+    }
+    if (focusWidget() == MoreLanguages) {
+        MoreLanguagesClick();
+        return;
+    }
+    exitClick();
 }
 
 void TOptionsDialog::ApplyDialogTexts() {
@@ -237,19 +315,19 @@ void TOptionsDialog::ApplyInfoTexts() {
 
 void TOptionsDialog::ApplyOptionTexts() {
     OptLabel->SetText(DialogText(TDialogText::OptionsTitle));
+    MoreLanguages->SetText(DialogText(TDialogText::MoreLanguages));
+    MoreLanguages->setAccessibleName(MoreLanguages->Text());
     TongueImg->SetHint(DialogText(TDialogText::TongueHint));
     TongueLabel->SetText(DialogText(TDialogText::TongueCaption));
     SoundImg->SetHint(DialogText(TDialogText::SoundHint));
     SoundLabel->SetText(
         DialogText(m_host.SoundEnabled() ? TDialogText::SoundOnCaption : TDialogText::SoundOffCaption));
-    MusicImg->SetHint(DialogText(TDialogText::MusicHint) + QLatin1Char('\n') +
-                      DialogText(TDialogText::OwnMusicHint) + PlayerMusicFolderForDisplay());
+    MusicImg->SetHint(MusicHintText(PlayerMusicFolderForDisplay()));
     if (m_host.MusicEnabled()) {
         // A long file name is shortened with an ellipsis rather than cut off mid-letter at the
         // label's edge; the tooltip has it whole.
         const QString file = m_host.MusicFileName();
-        const QString full = DialogText(TDialogText::MusicPrefix) +
-                             (file.isEmpty() ? DialogText(TDialogText::MusicNoFile) : file);
+        const QString full = MusicCaption(file);
         MusicLabel->SetText(
             QFontMetrics(MusicLabel->font()).elidedText(full, Qt::ElideRight, MusicLabel->width()));
         MusicLabel->SetHint(file);
@@ -269,19 +347,13 @@ void TOptionsDialog::ApplyOptionTexts() {
 // Each picture is named for a screen reader by what it sets and its value now ("Language:
 // English"), and described by its hint, which says what a press does.
 void TOptionsDialog::NamePictures() {
-    const QString on = DialogText(TDialogText::SwitchedOn);
-    const QString off = DialogText(TDialogText::SwitchedOff);
-    const QString music = m_host.MusicEnabled()
-                              ? (m_host.MusicFileName().isEmpty() ? DialogText(TDialogText::MusicNoFile)
-                                                                  : m_host.MusicFileName())
-                              : off;
     const std::pair<TPictureControl*, QString> names[] = {
         {TongueImg, DialogText(TDialogText::LanguageName)},
-        {SoundImg, DialogText(TDialogText::SoundName) + (m_host.SoundEnabled() ? on : off)},
-        {MusicImg, DialogText(TDialogText::MusicPrefix) + music},
+        {SoundImg, SoundPictureName(m_host.SoundEnabled())},
+        {MusicImg, MusicPictureName(m_host.MusicEnabled(), m_host.MusicFileName())},
         // The caption already reads "Background: green".
         {BackImg, BackLabel->Text()},
-        {StrengthImg, DialogText(TDialogText::SkillName) + Strengthlabel->Text()},
+        {StrengthImg, SkillPictureName(DialogLevel)},
     };
     for (const auto& [image, name] : names) {
         image->setAccessibleName(name);
@@ -290,10 +362,59 @@ void TOptionsDialog::NamePictures() {
 }
 
 void TOptionsDialog::TongueImgClick() {
-    // Not chosen yet (-1) counts as "about to become English".
-    Language = Wrap(Language + 1, 2);
+    // English and the other language chosen last take turns, German and English as they always
+    // have; not chosen yet (-1) counts as "about to become English". Every language is on the
+    // language page.
+    Choose(LanguageCode() == English ? m_otherLanguage : English);
+}
+
+void TOptionsDialog::Choose(int code) {
+    if (code != English && code != NotChosen) m_otherLanguage = code;
+    SetLanguage(code);
     ApplyDialogTexts();
     m_host.ApplyMainTexts();
+}
+
+void TOptionsDialog::MoreLanguagesClick() {
+    m_languageFromOptions = true;
+    Page = TOptionsPage::Language;
+    ApplyDialogTexts();
+    FocusLanguage(LanguageCode());
+}
+
+// A choice on the language page: at the first start it closes the dialog; reached from the
+// options page, it goes back there in the new language.
+void TOptionsDialog::LanguageChosen(int code) {
+    if (!m_languageFromOptions) {
+        // The first start's page: the main window applies its texts once the page has closed.
+        if (code != English) m_otherLanguage = code;
+        SetLanguage(code);
+        done(Accepted);
+        return;
+    }
+    Choose(code);
+    m_languageFromOptions = false;
+    Page = TOptionsPage::Options;
+    ApplyDialogTexts();
+    TongueImg->setFocus(Qt::OtherFocusReason);
+}
+
+void TOptionsDialog::FocusLanguage(int code) {
+    const std::vector<QWidget*> choices = LanguageChoices();
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (m_choiceCodes[i] == code) {
+            // Framed as a keyboard's focus, except on the two flags, which look as they
+            // always have: Enter takes it either way.
+            choices[i]->setFocus(i < 2 ? Qt::OtherFocusReason : Qt::TabFocusReason);
+            return;
+        }
+}
+
+std::vector<QWidget*> TOptionsDialog::LanguageChoices() const {
+    std::vector<QWidget*> choices{LImg1, LImg2};
+    for (TDecorLabel* link : m_languageLinks)
+        choices.push_back(link);
+    return choices;
 }
 
 void TOptionsDialog::SoundImgClick() {
@@ -319,13 +440,11 @@ void TOptionsDialog::StrengthImgClick() {
 }
 
 void TOptionsDialog::LImg1Click() {
-    Language = 1;
-    done(Accepted);
+    LanguageChosen(German);
 }
 
 void TOptionsDialog::LImg2Click() {
-    Language = 0;
-    done(Accepted);
+    LanguageChosen(English);
 }
 
 void TOptionsDialog::exitClick() {

@@ -6,9 +6,11 @@
 // main window to apply after the dialog has closed (it deals a new game).
 
 #include "controls/GameDialog.h"
+#include "texts/Catalogue.h"
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 class TBevelPanel;
 class TDecorLabel;
@@ -42,7 +44,8 @@ class TOptionsDialog : public TGameDialog {
     // centre; runs on every activation.
     void FormActivate() override;
     // Enter and Escape close the dialog as its OK button does.
-    void DefaultAnswer() override { exitClick(); }
+    // On the language page Enter takes the language under the keyboard's focus.
+    void DefaultAnswer() override;
     void CancelAnswer() override { exitClick(); }
 
     TOptionsPage Page = TOptionsPage::Options; // kept between openings
@@ -56,6 +59,8 @@ class TOptionsDialog : public TGameDialog {
     void StrengthImgClick();
     void LImg1Click();
     void LImg2Click();
+    // "More languages …" below the options: the language page, and back after a choice.
+    void MoreLanguagesClick();
     void exitClick();
     // "Restart this deal" on the info page: closes the dialog and leaves the restart to the
     // main window, which may have to ask first.
@@ -98,11 +103,14 @@ class TOptionsDialog : public TGameDialog {
     TDecorLabel* BackLabel = nullptr;
     TPictureControl* StrengthImg = nullptr;
     TDecorLabel* Strengthlabel = nullptr;
+    TDecorLabel* MoreLanguages = nullptr;
     // Language page.
     TPictureControl* LImg1 = nullptr;
     TDecorLabel* LLbl1 = nullptr;
     TPictureControl* LImg2 = nullptr;
     TDecorLabel* LLbl2 = nullptr;
+    // The other languages, each by its own name, in the page's order.
+    std::vector<TDecorLabel*> m_languageLinks;
 
   protected:
     // Space on a picture reached with Tab presses it.
@@ -116,10 +124,18 @@ class TOptionsDialog : public TGameDialog {
     void ApplyInfoTexts();
     void ApplyOptionTexts();
     void NamePictures();
-
+    // Speaks the language from now on, for the dialog and the main window alike.
+    void Choose(int code);
+    void LanguageChosen(int code);
+    void FocusLanguage(int code);
+    // The language page's choices, flags first, and their languages (m_choiceCodes).
+    std::vector<QWidget*> LanguageChoices() const;
     TOptionsHost& m_host;
     bool m_restartRequested = false;
     bool m_hintRequested = false;
+    bool m_languageFromOptions = false; // the language page was opened from the options page
+    int m_otherLanguage = German;       // the language the tongue picture turns to from English
+    std::vector<int> m_choiceCodes;
     TFocusFrame* m_focusFrame = nullptr;
     TNotice* m_notice = nullptr; // says a picture's new value after Space
 };

@@ -13,7 +13,7 @@ TYesNoDialog::TYesNoDialog(QWidget* mainform, const TImageList& bitmaps) : TMess
     connect(NoBtn, &TJetButton::OnClick, this, &TYesNoDialog::NoBtnClick);
 }
 
-const TMessage& TYesNoDialog::MessageFor(int kind) {
+TMessage TYesNoDialog::MessageFor(int kind) {
     return QuestionMessage(kind);
 }
 
@@ -31,12 +31,22 @@ void TYesNoDialog::NoBtnClick() {
     done(mrNo);
 }
 
+namespace {
+// A letter as the key that types it (Qt names a letter's key by its capital).
+bool IsLetterKey(int key, const QString& letter) {
+    return !letter.isEmpty() && key == int(letter.at(0).toUpper().unicode());
+}
+} // namespace
+
 bool TYesNoDialog::LetterAnswer(int key) {
-    if (key == (IsGerman() ? Qt::Key_J : Qt::Key_Y)) {
+    // The language's own letters (J and N in German); every other language also takes Y and N,
+    // for a keyboard that does not type its letters. German's Y is not a yes.
+    const bool latin = !IsGerman();
+    if (IsLetterKey(key, QuestionText(TQuestionText::YesKey)) || (latin && key == Qt::Key_Y)) {
         YesBtnClick();
         return true;
     }
-    if (key == Qt::Key_N) {
+    if (IsLetterKey(key, QuestionText(TQuestionText::NoKey)) || (latin && key == Qt::Key_N)) {
         NoBtnClick();
         return true;
     }

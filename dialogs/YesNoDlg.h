@@ -25,7 +25,7 @@ class TYesNoDialog : public TMessageDialog {
     // Placement, and the button hints in the current language.
     void FormActivate() override;
 
-    static const TMessage& MessageFor(int kind);
+    static TMessage MessageFor(int kind);
 
   private:
     int m_result = 0;

@@ -4,6 +4,7 @@
 #include "controls/jetButton.h"
 #include "dialogs/DialogPlacement.h"
 #include "texts/Language.h"
+#include "texts/WindowTexts.h"
 
 #include <QLabel>
 
@@ -30,7 +31,7 @@ TMessageDialog::TMessageDialog(QWidget* mainform, const TImageList& bitmaps)
     }
     m1->setObjectName(QStringLiteral("m1"));
     m2->setObjectName(QStringLiteral("m2"));
-    SetLines(NoMessage);
+    SetLines(NoMessage());
 
     YesBtn = new TJetButton(this);
     YesBtn->setObjectName(QStringLiteral("YesBtn"));
@@ -42,7 +43,7 @@ void TMessageDialog::SetLines(const TMessage& message) {
     const std::array<std::pair<TDecorLabel*, const TMessageLine*>, 2> lines = {
         {{m1, &message.First}, {m2, &message.Second}}};
     for (const auto& [label, line] : lines) {
-        label->SetText(QString::fromUtf8(line->Text));
+        label->SetText(line->Text);
         label->setGeometry(12, line->Top, 273, 23);
         label->SetFontSpec(QStringLiteral("Arial"), PointsToPixels(line->Points), true);
     }
@@ -57,7 +58,7 @@ void TMessageDialog::FormActivate() {
 // ---------------------------------------------------------------------------------------------
 
 TOKDialog::TOKDialog(QWidget* mainform, const TImageList& bitmaps) : TMessageDialog(mainform, bitmaps) {
-    YesBtn->SetHint(QStringLiteral("OK")); // the same word in both languages
+    YesBtn->SetHint(QuestionText(TQuestionText::OK));
     connect(YesBtn, &TJetButton::OnClick, this, &TOKDialog::okClick);
 
     Note = new QLabel(this);
@@ -121,7 +122,7 @@ void TOKDialog::SetNote(const QString& note) {
     Note->setVisible(!note.isEmpty());
 }
 
-const TMessage& TOKDialog::MessageFor(int kind) {
+TMessage TOKDialog::MessageFor(int kind) {
     return NoticeMessage(kind);
 }
 

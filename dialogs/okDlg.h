@@ -66,7 +66,7 @@ class TOKDialog : public TMessageDialog {
     void DefaultAnswer() override { okClick(); }
     void CancelAnswer() override { okClick(); }
 
-    static const TMessage& MessageFor(int kind);
+    static TMessage MessageFor(int kind);
 
   private:
     void FitHeight();

@@ -1,6 +1,8 @@
 // The help window: a plain top-level text browser on the HTML help in the game's data folder.
 #include "media/Help.h"
 
+#include "texts/Catalogue.h"
+
 #include "texts/WindowTexts.h"
 
 #include <QFileInfo>
@@ -75,4 +77,16 @@ bool THelp::IsOpen() const {
 }
 QTextBrowser* THelp::Browser() const {
     return m_impl->window;
+}
+
+THelpPage HelpPageFor(const QString& dataDir, const TLanguageInfo& language) {
+    const QString common = dataDir + QString::fromLatin1(HelpFileName);
+    if (language.Code == German) return {common, QStringLiteral("Das_Spiel")};
+    if (language.Code != English) {
+        const QString own = QString(common).replace(QStringLiteral(".html"),
+                                                    QStringLiteral("_") + QString::fromLatin1(language.Tag) +
+                                                        QStringLiteral(".html"));
+        if (QFileInfo::exists(own)) return {own, QStringLiteral("The_game")};
+    }
+    return {common, QStringLiteral("The_game")};
 }

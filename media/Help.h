@@ -3,8 +3,19 @@
 
 #include <QString>
 
+struct TLanguageInfo;
 class QTextBrowser;
 class QWidget;
+
+// The help's file and topic for a language: German and English share ZLVO1.html (its topics
+// "Das_Spiel" and "The_game"); another language has ZLVO1_<tag>.html beside it, or else opens
+// the English help.
+inline constexpr const char* HelpFileName = "ZLVO1.html";
+struct THelpPage {
+    QString File;
+    QString Topic;
+};
+THelpPage HelpPageFor(const QString& dataDir, const TLanguageInfo& language);
 
 class THelp {
   public:

@@ -1,23 +1,10 @@
 #pragma once
-// The game speaks German or English. One value for the whole program: 1 German, 0 English,
-// -1 not chosen yet. Every text is chosen by the single test "is it 1".
+// The main window's texts and those of the options and info dialog, in the current language
+// (texts/Catalogue.h says which language that is and where the texts come from).
 
-extern int Language;
-
-inline bool IsGerman() {
-    return Language == 1;
-}
+#include "texts/Catalogue.h"
 
 #include <QString>
-
-// One text in both languages, and the one the game speaks now.
-struct TextPair {
-    const char* German;
-    const char* English;
-};
-inline QString Pick(const TextPair& p) {
-    return QString::fromUtf8(IsGerman() ? p.German : p.English);
-}
 
 // The main window's own texts.
 enum class TMainText {
@@ -47,10 +34,6 @@ enum class TDialogText {
     SoundHint,
     SoundOnCaption,
     SoundOffCaption,
-    MusicHint,
-    OwnMusicHint, // followed by the player's music folder
-    MusicPrefix,  // followed by the music file's name
-    MusicNoFile,  // stands after the prefix while music is on and no file was found
     MusicOffCaption,
     BackgroundHint,
     StrengthHint,
@@ -61,15 +44,20 @@ enum class TDialogText {
     InfoRestartHint,
     InfoHint,
     InfoHintHint,
-    // What a screen reader calls the options pictures, each followed by the value it has now.
-    LanguageName, // the whole name: the language it names is the current one
-    SoundName,
-    SkillName,
-    SwitchedOn,
-    SwitchedOff,
+    // What a screen reader calls the language picture: the language it names is the current one.
+    LanguageName,
+    MoreLanguages, // the link from the options page to every language
 };
 
 QString DialogText(TDialogText which);
+// The music picture's hint, with the folder for the player's own tunes.
+QString MusicHintText(const QString& folder);
+// The music row's caption while music is on: the tune playing, or none found.
+QString MusicCaption(const QString& file);
+// What a screen reader calls the sound, music and skill level pictures, with their values now.
+QString SoundPictureName(bool on);
+QString MusicPictureName(bool on, const QString& file);
+QString SkillPictureName(int level);
 // "Background: grey" ... for colour 0..4; a null string for any other index.
 QString BackgroundCaption(int index);
 // The options page's name of skill level 1..4; a null string for any other level.

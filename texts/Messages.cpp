@@ -6,46 +6,62 @@
 
 namespace {
 
-// A message in both languages.
-struct TMessagePair {
-    TMessage German;
-    TMessage English;
+// Where the two lines stand and how large they are: the top of each within the panel and its
+// size in points.
+struct TLayout {
+    int FirstTop, FirstPoints, SecondTop, SecondPoints;
+};
+constexpr TLayout Plain = {20, 12, 40, 12};
+// A short exclamation stands alone, larger and higher, its line below moved down.
+constexpr TLayout Exclaimed = {18, 16, 44, 12};
+
+struct TMessageDef {
+    const char* Text;
+    TLayout German; // German's lines were laid out for German words
+    TLayout Others; // English's, and every other language's
 };
 
-constexpr std::array<TMessagePair, 3> Notices = {{
-    {{{"Du musst die nächste Karte", 20, 12}, {"auf den Joker legen!", 40, 12}},
-     {{"You must put the next", 20, 12}, {"card on the joker!", 40, 12}}},
-    // A one-word exclamation stands larger and higher, its line below moved down.
-    {{{"Hurra,", 18, 16}, {"du hast es geschafft!", 44, 12}},
-     {{"Hurrah,", 18, 16}, {"you made it!", 44, 12}}},
-    // "Das ist sich leider nicht ausgegangen" is Austrian German, and "Sorry" comes without its
-    // comma: both deliberate, players see them so.
-    {{{"Das ist sich leider", 20, 12}, {"nicht ausgegangen.", 40, 12}},
-     {{"Sorry", 18, 16}, {"but this wasn't enough.", 44, 12}}},
+constexpr std::array<TMessageDef, 3> Notices = {{
+    //: Two lines: the line break parts them.
+    {QT_TRANSLATE_NOOP("Messages", "You must put the next\ncard on the joker!"), Plain, Plain},
+    //: Two lines; the first, a short exclamation, stands alone and larger.
+    {QT_TRANSLATE_NOOP("Messages", "Hurrah,\nyou made it!"), Exclaimed, Exclaimed},
+    //: Two lines; the first stands alone and larger. "Sorry" comes without its comma on purpose:
+    //: players see it so. (German's "Das ist sich leider nicht ausgegangen" is Austrian, also on
+    //: purpose.)
+    {QT_TRANSLATE_NOOP("Messages", "Sorry\nbut this wasn't enough."), Plain, Exclaimed},
 }};
 
-constexpr std::array<TMessagePair, 3> Questions = {{
-    {{{"Willst Du das Spiel", 20, 12}, {"wirklich beenden?", 40, 12}},
-     {{"Do you really want to", 20, 12}, {"exit the game?", 40, 12}}},
-    {{{"Willst Du die Partie", 20, 12}, {"wirklich aufgeben?", 40, 12}},
-     // "then game" is the game's own wording, not a typo to fix: players see it so.
-     {{"Do you really want to", 20, 12}, {"give up then game?", 40, 12}}},
-    {{{"Willst Du die Statistik", 20, 12}, {"wirklich löschen?", 40, 12}},
-     {{"Do you really want to", 20, 12}, {"reset the statistics?", 40, 12}}},
+constexpr std::array<TMessageDef, 3> Questions = {{
+    //: Two lines: the line break parts them.
+    {QT_TRANSLATE_NOOP("Messages", "Do you really want to\nexit the game?"), Plain, Plain},
+    //: Two lines. "then game" is the game's own English, kept on purpose: it means "the game".
+    {QT_TRANSLATE_NOOP("Messages", "Do you really want to\ngive up then game?"), Plain, Plain},
+    {QT_TRANSLATE_NOOP("Messages", "Do you really want to\nreset the statistics?"), Plain, Plain},
 }};
 
-template <size_t N> const TMessage& PickMessage(const std::array<TMessagePair, N>& table, int kind) {
-    if (kind < 1 || kind > int(N)) return NoMessage;
-    const TMessagePair& pair = table[size_t(kind - 1)];
-    return IsGerman() ? pair.German : pair.English;
+TMessage Laid(const QString& text, const TLayout& l) {
+    const qsizetype at = text.indexOf(QLatin1Char('\n'));
+    return {{at < 0 ? text : text.left(at), l.FirstTop, l.FirstPoints},
+            {at < 0 ? QString() : text.mid(at + 1), l.SecondTop, l.SecondPoints}};
+}
+
+template <size_t N> TMessage Message(const std::array<TMessageDef, N>& table, int kind) {
+    if (kind < 1 || kind > int(N)) return NoMessage();
+    const TMessageDef& def = table[size_t(kind - 1)];
+    return Laid(Tr("Messages", def.Text), IsGerman() ? def.German : def.Others);
 }
 
 } // namespace
 
-const TMessage& NoticeMessage(int kind) {
-    return PickMessage(Notices, kind);
+TMessage NoMessage() {
+    return Laid(QString(), Plain);
 }
 
-const TMessage& QuestionMessage(int kind) {
-    return PickMessage(Questions, kind);
+TMessage NoticeMessage(int kind) {
+    return Message(Notices, kind);
+}
+
+TMessage QuestionMessage(int kind) {
+    return Message(Questions, kind);
 }

@@ -29,7 +29,13 @@ QString StatisticsText(TStatisticsText which);
 // string for any other row.
 QString StatisticsRowName(int row);
 
-enum class TQuestionText { Yes, No };
+enum class TQuestionText {
+    Yes, // the buttons' hints
+    No,
+    YesKey, // the letters that answer, as typed
+    NoKey,
+    OK, // the OK button's hint
+};
 QString QuestionText(TQuestionText which);
 
 enum class THelpText {

@@ -8,6 +8,7 @@
 #include "app/Keys.h"
 #include "dialogs/HighscoreDialog.h"
 #include "game/Solver.h"
+#include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
@@ -90,7 +91,7 @@ TEST_F(Access, TheToolbarIsEightNamedPushButtonsWithTheirTrueStates) {
     EXPECT_EQ(form->Game().GameState, gsPaused);
     EXPECT_TRUE(Of(form->ToolButton(TTool::Mix))->state().disabled);
 
-    const TScopedValue german(Language, 1);
+    const TScopedLanguage german(1);
     form->ApplyMainTexts();
     EXPECT_TRUE(FindByName(window, "Aufgeben", QAccessible::Button));
     EXPECT_TRUE(FindByName(window, "Beenden", QAccessible::Button));
@@ -158,7 +159,7 @@ class CardNames : public AppFixture, public ::testing::WithParamInterface<CardNa
 TEST_P(CardNames, RowAndStacksAreNamedByTheirCards) {
     const CardNameCase& c = GetParam();
     Start();
-    const TScopedValue language(Language, c.language);
+    const TScopedLanguage language(c.language);
     form->ApplyMainTexts();
     SetTable("r2 J b9 v13", {{"r3", "g6"}, {"v13"}, {}, {"r8"}, {"r10"}});
     QAccessibleInterface* window = Of(form);
@@ -250,7 +251,7 @@ class News : public AppFixture, public ::testing::WithParamInterface<NewsCase> {
 TEST_P(News, EachMoveIsSaidOnce) {
     const NewsCase& c = GetParam();
     Start();
-    const TScopedValue language(Language, c.language);
+    const TScopedLanguage language(c.language);
     form->ApplyMainTexts();
     SetTable("r2 g4 b9 v13", {{"r3", "g6"}, {"r5"}, {"r7"}, {"r8"}, {"r10"}});
     form->TimerTimer(); // the first look only learns the board
@@ -284,9 +285,9 @@ TEST_F(Access, AHintIsSaidOnTheStatusLine) {
     SetTable("r7 g7 b7 v2", {{"r3", "g9"}, {"r2", "v7"}, {"b12"}});
     form->TimerTimer(); // the first look only learns the board
     const SolverMove best = Solve(form->Game()).Moves.front();
-    const TScopedValue keepLanguage(Language);
+    const TScopedLanguage keepLanguage;
     for (const int language : {0, 1}) {
-        Language = language;
+        SetLanguage(language);
         form->ApplyMainTexts();
         QTest::keyClick(form, Qt::Key_H);
         form->Advice->HintRunner().Wait();

@@ -10,6 +10,7 @@
 #include "dialogs/okDlg.h"
 #include "game/Solver.h"
 #include "settings/StatisticsStore.h"
+#include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
@@ -206,7 +207,7 @@ namespace {
 // One form for the par and the player's game, whether something was claimed or not; only a
 // par stored without the points (which never lie below the score) says the score alone.
 TEST(ParText, PointsThenTheScoreAfterTheClock) {
-    const TScopedValue english(Language, 0);
+    const TScopedLanguage english(0);
     const struct {
         long long par, points, score;
         const char* says;

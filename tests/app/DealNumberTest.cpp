@@ -5,6 +5,7 @@
 #include "controls/Decor.h"
 #include "dialogs/OptionsDialog.h"
 #include "game/Deal.h"
+#include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
@@ -84,7 +85,7 @@ TEST_F(DealNumbers, RestartAsksWhileRunningAndIsIgnoredWhilePaused) {
 
 TEST_F(DealNumbers, InfoPageShowsTheNumberAndRestartsTheDeal) {
     Start();
-    const TScopedValue english(Language, 0);
+    const TScopedLanguage english(0);
     form->Session.LayDeal(4242);
     const std::int32_t number = form->Session.Deal();
     MouseDown(EmptyBoard);
@@ -110,7 +111,7 @@ TEST_F(DealNumbers, InfoPageShowsTheNumberAndRestartsTheDeal) {
     ExpectDealOf(form, number);
 
     // German, and a later opening with OK does not restart again.
-    Language = 1;
+    SetLanguage(1);
     dialogs.Expect("TOptionsDialog", [&](QDialog* d) {
         EXPECT_EQ(static_cast<TOptionsDialog*>(d)->InfoDeal->Text(),
                   QStringLiteral("Spiel Nr. %1").arg(number));

@@ -7,6 +7,7 @@
 #include "dialogs/HighscoreDialog.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/YesNoDlg.h"
+#include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
@@ -326,7 +327,7 @@ TEST_F(Keys, TooltipsNameTheKeysAndTheHintsStay) {
     EXPECT_EQ(form->ToolButton(TTool::Mix)->toolTip(), "I start a new game. (F2, Ctrl+N)");
     EXPECT_EQ(form->ToolButton(TTool::Exit)->toolTip(), "For now I have enough. (Ctrl+Q)");
     EXPECT_EQ(form->ToolButton(TTool::Pause)->toolTip(), "I need a break. (P)");
-    const TScopedValue german(Language, 1);
+    const TScopedLanguage german(1);
     form->ApplyMainTexts();
     EXPECT_EQ(form->ToolButton(TTool::Mix)->toolTip(), "Ich fang ein neues Spiel an. (F2, Strg+N)");
 }
@@ -403,7 +404,7 @@ class ExitQuestionKeys : public AppFixture, public ::testing::WithParamInterface
 TEST_P(ExitQuestionKeys, AnswerTheQuestion) {
     const DialogKeyCase& c = GetParam();
     Start();
-    const TScopedValue language(Language, c.language);
+    const TScopedLanguage language(c.language);
     dialogs.Expect("TYesNoDialog", KeyAnswer(c.key));
     Key(form, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(form->isVisible(), !c.exits);
@@ -423,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ExitQuestionKeys,
 
 TEST_F(Keys, LettersThatAreNoAnswerLeaveTheQuestionOpen) {
     Start();
-    const TScopedValue german(Language, 1);
+    const TScopedLanguage german(1);
     dialogs.Expect("TYesNoDialog", [](QDialog* d) {
         QTest::keyClick(d, Qt::Key_Y); // English yes, but the game speaks German
         QTest::keyClick(d, Qt::Key_Q);

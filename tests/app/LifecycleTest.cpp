@@ -4,6 +4,7 @@
 #include "controls/jetButton.h"
 #include "dialogs/HighscoreDialog.h"
 #include "dialogs/OptionsDialog.h"
+#include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
@@ -461,10 +462,10 @@ TEST_F(Lifecycle, SettingsThatCannotBeReadAreNeverWrittenOver) {
 }
 
 TEST_F(Lifecycle, FirstStartAsksForTheLanguage) {
-    const TScopedValue keepLanguage(Language);
+    const TScopedLanguage keepLanguage;
     dialogs.Expect("TOptionsDialog", [](QDialog* d) {
         EXPECT_EQ(static_cast<TOptionsDialog*>(d)->Page, TOptionsPage::Language);
-        Language = 1; // the player picks German
+        SetLanguage(1); // the player picks German
         PressButton(d, "OKBtn", 1);
     });
     Start(false);

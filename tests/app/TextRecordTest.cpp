@@ -12,9 +12,10 @@
 #include "game/Patterns.h"
 #include "game/Replay.h"
 #include "game/Solver.h"
-#include "tests/support/ScopedValue.h"
+#include "tests/support/ScopedLanguage.h"
 #include "texts/Language.h"
 #include "texts/Messages.h"
+#include "texts/PlayTexts.h"
 #include "texts/StoreTexts.h"
 #include "texts/WindowTexts.h"
 
@@ -51,24 +52,36 @@ void RecordTexts(TRecord& r) {
     for (int level = 0; level <= 5; ++level)
         r.Add(Id("title", level), MainTitle(level));
     // The options page's texts as they are shown: some with the value they name.
-    for (int i = 0; i <= int(TDialogText::SwitchedOff); ++i) {
-        const TDialogText t = TDialogText(i);
-        if (t != TDialogText::MusicPrefix && t != TDialogText::OwnMusicHint && t != TDialogText::SoundName &&
-            t != TDialogText::SkillName && t != TDialogText::SwitchedOn && t != TDialogText::SwitchedOff &&
-            t != TDialogText::MusicNoFile && t != TDialogText::InfoDeal)
-            r.Add(Id("dialog", i), DialogText(t));
-    }
+    const std::pair<TDialogText, const char*> dialogTexts[] = {
+        {TDialogText::BackToGameHint, "BackToGameHint"},
+        {TDialogText::OptionsTitle, "OptionsTitle"},
+        {TDialogText::TongueHint, "TongueHint"},
+        {TDialogText::TongueCaption, "TongueCaption"},
+        {TDialogText::SoundHint, "SoundHint"},
+        {TDialogText::SoundOnCaption, "SoundOnCaption"},
+        {TDialogText::SoundOffCaption, "SoundOffCaption"},
+        {TDialogText::MusicOffCaption, "MusicOffCaption"},
+        {TDialogText::BackgroundHint, "BackgroundHint"},
+        {TDialogText::StrengthHint, "StrengthHint"},
+        {TDialogText::InfoSubtitle, "InfoSubtitle"},
+        {TDialogText::InfoMadeBy, "InfoMadeBy"},
+        {TDialogText::InfoRestart, "InfoRestart"},
+        {TDialogText::InfoRestartHint, "InfoRestartHint"},
+        {TDialogText::InfoHint, "InfoHint"},
+        {TDialogText::InfoHintHint, "InfoHintHint"},
+        {TDialogText::LanguageName, "LanguageName"},
+    };
+    for (const auto& [which, name] : dialogTexts)
+        r.Add(QStringLiteral("dialog ") + QString::fromLatin1(name), DialogText(which));
     r.Add("options deal", DialogText(TDialogText::InfoDeal).arg(4242));
-    r.Add("options music hint", DialogText(TDialogText::MusicHint) + QLatin1Char('\n') +
-                                    DialogText(TDialogText::OwnMusicHint) +
-                                    QStringLiteral("~/.local/share/zelvano/music"));
-    r.Add("options music file", DialogText(TDialogText::MusicPrefix) + QStringLiteral("zelvano-1.mid"));
-    r.Add("options music none", DialogText(TDialogText::MusicPrefix) + DialogText(TDialogText::MusicNoFile));
-    r.Add("options music off", DialogText(TDialogText::MusicPrefix) + DialogText(TDialogText::SwitchedOff));
-    r.Add("options sound on", DialogText(TDialogText::SoundName) + DialogText(TDialogText::SwitchedOn));
-    r.Add("options sound off", DialogText(TDialogText::SoundName) + DialogText(TDialogText::SwitchedOff));
+    r.Add("options music hint", MusicHintText(QStringLiteral("~/.local/share/zelvano/music")));
+    r.Add("options music file", MusicCaption(QStringLiteral("zelvano-1.mid")));
+    r.Add("options music none", MusicCaption(QString()));
+    r.Add("options music off", MusicPictureName(false, QString()));
+    r.Add("options sound on", SoundPictureName(true));
+    r.Add("options sound off", SoundPictureName(false));
     for (int level = 1; level <= 4; ++level)
-        r.Add(Id("options skill", level), DialogText(TDialogText::SkillName) + LevelCaption(level));
+        r.Add(Id("options skill", level), SkillPictureName(level));
     for (int i = -1; i <= 5; ++i)
         r.Add(Id("background", i), BackgroundCaption(i));
     for (int i = 0; i <= 5; ++i)
@@ -109,10 +122,10 @@ void RecordTexts(TRecord& r) {
     // Two lines each, with where they stand and how large.
     const auto message = [&r](const QString& id, const TMessage& m) {
         r.Add(id, QStringLiteral("%1 (%2, %3) / %4 (%5, %6)")
-                      .arg(QString::fromUtf8(m.First.Text))
+                      .arg(m.First.Text)
                       .arg(m.First.Top)
                       .arg(m.First.Points)
-                      .arg(QString::fromUtf8(m.Second.Text))
+                      .arg(m.Second.Text)
                       .arg(m.Second.Top)
                       .arg(m.Second.Points));
     };
@@ -126,7 +139,7 @@ void RecordTexts(TRecord& r) {
         r.Add(Id("tool keys", t), ToolKeys(ToolAt(t)));
     }
     for (int id = 0; id <= PatternIdCount + 1; ++id)
-        r.Add(Id("pattern", id), QString::fromUtf8(PatternName(id, Language)));
+        r.Add(Id("pattern", id), PatternName(id));
 
     // The store's messages: every failure, and what it tells of damage and of what gave way.
     const QString file = QStringLiteral("/home/jo/.config/Moxelware/Zelvano/V1.ini");
@@ -233,9 +246,9 @@ TEST_F(TextRecord, EveryTextInGermanAndEnglishIsAsRecorded) {
     Start();
     form->activateWindow();
     TRecord record;
-    const TScopedValue keepLanguage(Language);
+    const TScopedLanguage keepLanguage;
     for (const auto& [tag, language] : {std::pair{"de", 1}, std::pair{"en", 0}}) {
-        Language = language;
+        SetLanguage(language);
         form->ApplyMainTexts();
         record.Add("[language]", QString::fromLatin1(tag));
         RecordTexts(record);

@@ -79,7 +79,7 @@ class MessageDialogTest : public QObject {
         delete main;
         delete bitmaps;
     }
-    void init() { Language = 0; }
+    void init() { SetLanguage(0); }
 
     void texts_data() {
         QTest::addColumn<bool>("question");
@@ -138,9 +138,9 @@ class MessageDialogTest : public QObject {
         QFETCH(Line, first);
         QFETCH(Line, second);
         TMessageDialog* dialog = question ? static_cast<TMessageDialog*>(yesNo) : ok;
-        Language = 1;
+        SetLanguage(1);
         Show(dialog, question ? 1 : 2, dialog->YesBtn);
-        Language = language;
+        SetLanguage(language);
         bool shownWhileOpen = false;
         const int result = Show(dialog, kind, dialog->YesBtn, [&] {
             shownWhileOpen = dialog->isVisible() && dialog->m1->isVisible() && dialog->m2->isVisible();
@@ -183,9 +183,9 @@ class MessageDialogTest : public QObject {
         QFETCH(int, language);
         QFETCH(QString, yes);
         QFETCH(QString, no);
-        Language = language == 1 ? 0 : 1; // shown once in the other language first
+        SetLanguage(language == 1 ? 0 : 1); // shown once in the other language first
         Show(yesNo, 1, yesNo->NoBtn);
-        Language = language;
+        SetLanguage(language);
         QString shownYes, shownNo, shownOk;
         Show(yesNo, 1, yesNo->NoBtn, [&] {
             shownYes = yesNo->YesBtn->toolTip();
@@ -211,7 +211,7 @@ class MessageDialogTest : public QObject {
     // keeps every line, the window grows for the link, B takes it, and the next message is as
     // it always was.
     void bestPlayOffer() {
-        Language = 1;
+        SetLanguage(1);
         bool noteWhole = false, linkInside = false;
         int result = 0;
         WhileOpen(

@@ -8,6 +8,7 @@
 #include "dialogs/YesNoDlg.h"
 #include "settings/StatisticsStore.h"
 #include "settings/ini.h"
+#include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
@@ -77,8 +78,8 @@ class StatisticsDialogTest : public QObject {
                   "assistedb=3\nparb=5120\npardealb=4242\nparscoreb=2480\nparpointsb=2900\npara="
                   "999\npardeala=4242\n"
                   "deal=4242\nlevel=2\n");
-        const TScopedValue keepLanguage(Language);
-        Language = 0;
+        const TScopedLanguage keepLanguage;
+        SetLanguage(0);
         Open([&] {
             const struct {
                 TStatisticsDlg::Row row;
@@ -113,7 +114,7 @@ class StatisticsDialogTest : public QObject {
             QVERIFY(view->dealLabel->geometry().bottom() < view->parLabel->geometry().top());
             QVERIFY(view->parLabel->geometry().bottom() < view->parLabel->parentWidget()->height());
         });
-        Language = 1;
+        SetLanguage(1);
         Open([&] {
             QCOMPARE(view->title->Text(), QStringLiteral("Zelvano - Statistik"));
             QCOMPARE(view->levelLabels[1]->Text(), QStringLiteral("Fortgeschrittene"));
@@ -139,7 +140,7 @@ class StatisticsDialogTest : public QObject {
         WriteFile("[common]\ntongue=0\n[statistics]\n"
                   "playeda=9223372036854775807\nlosta=9223372036854775807\nbesta=-9223372036854775807\n"
                   "totala=-9223372036854775807\nticksa=9223372036854775807\nplayedb=12\n");
-        const TScopedValue keepLanguage(Language, 0);
+        const TScopedLanguage keepLanguage(0);
         Open([&] {
             for (int row = 0; row < TStatisticsDlg::RowCount; ++row) {
                 TDecorLabel* label = view->figureLabels[row][0];

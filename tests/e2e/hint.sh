@@ -16,10 +16,9 @@ SOLVER=$!
 
 # Not started, the game's clock stands still; nothing else moves on deal 1.
 start_game --deal 1 --level 1
-# The first key shows the keyboard's focus mark; Tab shows just that, so it is on the board
-# before the reference shot and the hint's mark is all that differs afterwards.
-keys_to "$WID" Tab
 settled_shot before "$(board_rect)"
+# H is the first key: it shows the keyboard's focus mark, which makes way for the hint's marks
+# once they come, so the hint's marks are all that differs from the board before.
 keys_to "$WID" h
 shoot_until hinted changed before "$(board_rect)" 240 "no hint shown"
 settled_shot hinted "$(board_rect)"

@@ -99,7 +99,7 @@ class HighscoreDialogTest : public QObject {
         m_errors.clear();
         m_ini->OnError = [this](const QString& m) { m_errors << m; };
         m_level = 1;
-        Language = 0;
+        SetLanguage(0);
         m_main = std::make_unique<QWidget>();
         m_main->setGeometry(100, 100, 676, 437);
         m_main->show();
@@ -474,7 +474,7 @@ class HighscoreDialogTest : public QObject {
         QFETCH(int, language);
         QFETCH(QStringList, texts);
         auto dlg = MakeDialog();
-        Language = language;
+        SetLanguage(language);
         QStringList shown;
         QVERIFY(Open(*dlg, 0, true, [&] {
             shown << dlg->title->Text() << dlg->delcheck->Text() << dlg->YesBtn->Hint()

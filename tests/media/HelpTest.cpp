@@ -107,7 +107,7 @@ class HelpTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { Language = 0; }
+    void init() { SetLanguage(0); }
 
     void opensAtTheTopic_data() {
         QTest::addColumn<QString>("topic");
@@ -175,7 +175,7 @@ class HelpTest : public QObject {
     void missingFileNamesTheFile() {
         QFETCH(int, language);
         QFETCH(QString, title);
-        Language = language;
+        SetLanguage(language);
         QTemporaryDir dir;
         const QString missing = dir.filePath("ZLVO1.html");
         THelp help(nullptr);

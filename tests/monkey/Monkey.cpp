@@ -59,7 +59,7 @@ bool Inside(const QRect& r, QPoint p, int margin) {
 // Which message of a dialog is showing: the second line tells every kind apart in both languages.
 template <class Dialog> int MessageKind(const TMessageDialog* d, int kinds) {
     for (int k = 1; k <= kinds; ++k)
-        if (d->m2->Text() == QString::fromUtf8(Dialog::MessageFor(k).Second.Text)) return k;
+        if (d->m2->Text() == Dialog::MessageFor(k).Second.Text) return k;
     return 0;
 }
 

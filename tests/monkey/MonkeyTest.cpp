@@ -82,7 +82,7 @@ class MonkeyRun : public ::testing::TestWithParam<std::uint32_t> {
                 EXPECT_TRUE(ini.readAll().contains("level="));
             }
         }
-        Language = 0; // the options dialog may have switched it
+        SetLanguage(0); // the options dialog may have switched it
     }
 };
 

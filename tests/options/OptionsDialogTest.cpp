@@ -87,7 +87,7 @@ class OptionsDialogTest : public QObject {
         delete bitmaps;
     }
     void init() {
-        Language = 0;
+        SetLanguage(0);
         host = new FakeHost;
         dialog = new TOptionsDialog(main, *host, *bitmaps);
         dialog->DialogLevel = 1;
@@ -154,7 +154,7 @@ class OptionsDialogTest : public QObject {
     void fixedTexts() {
         QFETCH(int, language);
         QFETCH(QStringList, texts);
-        Language = language;
+        SetLanguage(language);
         dialog->Page = TOptionsPage::Options;
         dialog->ApplyDialogTexts();
         const QStringList shown = {dialog->OKBtn->toolTip(),    dialog->OptLabel->Text(),
@@ -167,7 +167,7 @@ class OptionsDialogTest : public QObject {
     void infoTexts() {
         for (auto [language, subtitle] :
              {std::pair{1, "Ein Legespiel mit Kartenmustern"}, std::pair{0, "A card-pattern puzzle"}}) {
-            Language = language;
+            SetLanguage(language);
             QVERIFY(Open(TOptionsPage::Info, [&] { ClickOn(dialog->OKBtn); }));
             QCOMPARE(dialog->InfoSubtitle->Text(), QString::fromUtf8(subtitle));
         }
@@ -221,7 +221,7 @@ class OptionsDialogTest : public QObject {
         QFETCH(int, background);
         QFETCH(int, level);
         QFETCH(QStringList, captions);
-        Language = language;
+        SetLanguage(language);
         host->sound = sound;
         host->music = music;
         host->file = file;
@@ -237,7 +237,7 @@ class OptionsDialogTest : public QObject {
     // A name longer than the label ends in an ellipsis that fits, never cut mid-letter; the
     // tooltip holds it whole. A short one is shown as it is.
     void longMusicNameIsElided() {
-        Language = 0;
+        SetLanguage(0);
         host->music = true;
         dialog->Page = TOptionsPage::Options;
         const QString longName =
@@ -277,11 +277,11 @@ class OptionsDialogTest : public QObject {
 
     // Away from the options page only the page's visibility and the OK hint follow.
     void optionTextsOnlyOnOptionsPage() {
-        Language = 0;
+        SetLanguage(0);
         dialog->Page = TOptionsPage::Options;
         dialog->ApplyDialogTexts();
         dialog->Page = TOptionsPage::Info;
-        Language = 1;
+        SetLanguage(1);
         host->sound = false;
         dialog->ApplyDialogTexts();
         QCOMPARE(dialog->OKBtn->toolTip(), QStringLiteral("Zurück zum Spiel"));
@@ -342,13 +342,13 @@ class OptionsDialogTest : public QObject {
     // Not chosen yet (-1) becomes English first, then German, then English again; the main
     // window's texts follow each press.
     void languageToggle() {
-        Language = -1;
+        SetLanguage(-1);
         ShowOptions();
         QList<int> languages;
         QStringList captions;
         for (int press = 0; press < 3; ++press) {
             ClickOn(dialog->TongueImg);
-            languages << Language;
+            languages << LanguageCode();
             captions << dialog->TongueLabel->Text();
         }
         QCOMPARE(languages, (QList<int>{0, 1, 0}));
@@ -399,7 +399,7 @@ class OptionsDialogTest : public QObject {
     }
 
     void musicSwitch() {
-        Language = 1;
+        SetLanguage(1);
         ShowOptions();
         QCOMPARE(dialog->MusicLabel->Text(), QStringLiteral("Musik: tune.mid"));
         ClickOn(dialog->MusicImg);
@@ -441,7 +441,7 @@ class OptionsDialogTest : public QObject {
         QVERIFY(host->backgroundsSet.isEmpty());
         QCOMPARE(host->musicSwitches, 0);
         QCOMPARE(host->sound, true);
-        QCOMPARE(Language, 0);
+        QCOMPARE(LanguageCode(), 0);
         QVERIFY(dialog->isVisible());
     }
 
@@ -450,7 +450,7 @@ class OptionsDialogTest : public QObject {
         for (TDecorLabel* label : {dialog->TongueLabel, dialog->SoundLabel, dialog->MusicLabel,
                                    dialog->BackLabel, dialog->Strengthlabel})
             ClickOn(label);
-        QCOMPARE(Language, 0);
+        QCOMPARE(LanguageCode(), 0);
         QCOMPARE(host->sound, true);
         QCOMPARE(host->musicSwitches, 0);
         QVERIFY(host->backgroundsSet.isEmpty());
@@ -472,9 +472,9 @@ class OptionsDialogTest : public QObject {
         QFETCH(int, language);
         QWidget* target = dialog->findChild<QWidget*>(control); // looked up by name, as the form's own
         QVERIFY(target);
-        Language = -1;
+        SetLanguage(-1);
         QVERIFY(Open(TOptionsPage::Language, [&] { ClickOn(target); }));
-        QCOMPARE(Language, language);
+        QCOMPARE(LanguageCode(), language);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(host->mainTexts, 0); // the main window applies its texts after the page closes
     }

@@ -6,6 +6,7 @@
 #include "settings/ini.h"
 #include "tests/support/Files.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
@@ -76,7 +77,7 @@ class IniFaultTest : public ::testing::Test {
         folder = dir.path() + "/Moxelware/Zelvano";
         path = folder + "/V1.ini";
         ini = Store();
-        Language = 0;
+        SetLanguage(0);
     }
     void TearDown() override {
         TIniStore::FaultHook = nullptr;
@@ -315,7 +316,7 @@ TEST_F(IniFaultTest, FullDiskIsToldOnceAndNeverWithTheLockHeld) {
 TEST_F(IniFaultTest, RealFullDiskIsToldInThePlayersLanguage) {
     // A file size limit stands in for a full disk; it holds for root too.
     WriteAll(path, Old);
-    const TScopedValue german(Language, 1);
+    const TScopedLanguage german(1);
     struct rlimit old {};
     getrlimit(RLIMIT_FSIZE, &old);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -617,9 +618,9 @@ TEST(IniMessages, SayWhatWhyAndWhatToDoInThePlayersLanguage) {
          {"best result found for your last game", "/x/V1.ini would be larger than 1 MiB",
           "Move /x/V1.ini away"}},
     };
-    const TScopedValue keepLanguage(Language);
+    const TScopedLanguage keepLanguage;
     for (const auto& c : cases) {
-        Language = c.language;
+        SetLanguage(c.language);
         const QString text = StoreFailureText(QStringLiteral("Konnte Daten für 'k' nicht setzen"), c.what,
                                               c.cause, TIniAccess::Write, QStringLiteral("/x/V1.ini"));
         EXPECT_TRUE(text.startsWith(QString::fromUtf8("Konnte Daten für 'k' nicht setzen\n\n")));

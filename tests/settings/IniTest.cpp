@@ -4,6 +4,7 @@
 #include "settings/ini.h"
 #include "tests/support/Files.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
 
@@ -304,18 +305,18 @@ TEST_F(IniTest, DamagedValuesAreToldOnceInThePlayersLanguage) {
                                "assisted", "par", "pardeal", "parscore"})
         for (const char level : {'a', 'b', 'c', 'd'})
             damaged.append(figure).append(level).append("=1\x1b[0m\n");
-    const TScopedValue keepLanguage(Language);
+    const TScopedLanguage keepLanguage;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         WriteAll(path, damaged);
         errors.clear();
         ini = std::make_unique<TIniStore>(path);
         ini->OnError = [this](const QString& m) { errors << m; };
-        Language = 0;
+        SetLanguage(0);
         // As the game starts: a few values before it knows the language, then the check.
         EXPECT_EQ(ini->ReadInt("common", "back", 1), 2);
         EXPECT_EQ(ini->ReadInt("common", "level", 1), 1);
-        Language = c.language;
+        SetLanguage(c.language);
         ini->CheckAtStart();
         EXPECT_EQ(ini->ReadText("common", "player", "Mr. Brain"), "Mr. Brain");
         EXPECT_EQ(ini->Snapshot().ReadInt("statistics", "playeda", -1), -1);

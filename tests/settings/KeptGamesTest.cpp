@@ -40,7 +40,7 @@ class KeptGamesTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.path() + "/V1.ini";
-        Language = 0;
+        SetLanguage(0);
     }
     void TearDown() override { TIniStore::FaultHook = nullptr; }
 
