@@ -6,40 +6,40 @@
     <message>
         <source>with help</source>
         <extracomment>A small mark beside the score while a game is played with help (a hint, a move taken back): it stays out of the highscore list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>con aiuti</translation>
     </message>
     <message>
         <source>This game gets no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita non entra in classifica.</translation>
     </message>
     <message>
         <source>A hint was shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato mostrato un suggerimento.</translation>
     </message>
     <message>
         <source>A move was taken back.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata annullata una mossa.</translation>
     </message>
     <message>
         <source>The best play of this deal was watched before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita migliore di questa smazzata è stata vista prima di giocare.</translation>
     </message>
     <message>
         <source>This game no longer counts for the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita non conta più per la classifica.</translation>
     </message>
     <message>
         <source>A move was taken back: no highscore entry.</source>
         <extracomment>Below the end message: why the game gets no highscore entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mossa annullata: niente classifica per questa partita.</translation>
     </message>
     <message>
         <source>The best play was watched first: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita migliore vista prima: niente classifica per questa partita.</translation>
     </message>
     <message>
         <source>A hint was used: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento usato: niente classifica per questa partita.</translation>
     </message>
 </context>
 <context>
@@ -47,37 +47,37 @@
     <message>
         <source>Best play: %1 points. ← → step, Space pauses, Esc leaves</source>
         <extracomment>The best play on the board, at its start: %1 its points, then the keys that steer it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita migliore: %1 punti. ← → mossa per mossa, Spazio pausa, Esc per uscire</translation>
     </message>
     <message>
         <source>Best play: %1 points, won. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita migliore: %1 punti, vinta. Esc per uscire</translation>
     </message>
     <message>
         <source>Best play: %1 points. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita migliore: %1 punti. Esc per uscire</translation>
     </message>
     <message>
         <source>Best play %1/%2: %3</source>
         <extracomment>A step of the best play: %1 of %2 steps, %3 what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita migliore %1/%2: %3</translation>
     </message>
     <message>
         <source>%1: %2 points</source>
         <extracomment>%1 the claim (&quot;claim “sequence”&quot;), %2 what it pays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 punti</translation>
     </message>
     <message>
         <source>the cards left collected: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>carte rimaste raccolte: %1 punti</translation>
     </message>
     <message>
         <source>%1 (paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (in pausa)</translation>
     </message>
     <message>
         <source>Searching for the best play …</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca della partita migliore…</translation>
     </message>
 </context>
 <context>
@@ -85,27 +85,27 @@
     <message>
         <source>Take back the move	Ctrl+Z</source>
         <extracomment>The board&apos;s context menu. The key after the tab is shown as the item&apos;s shortcut, in the names the keyboards of the language print on their keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla la mossa	Ctrl+Z</translation>
     </message>
     <message>
         <source>Play the move again	Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la mossa	Ctrl+Maiusc+Z</translation>
     </message>
     <message>
         <source>Hint: the next move	H</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi un suggerimento	H</translation>
     </message>
     <message>
         <source>Restart this deal	Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigioca questa smazzata	Ctrl+R</translation>
     </message>
     <message>
         <source>Show the best play	B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la partita migliore	B</translation>
     </message>
     <message>
         <source>Statistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche	Ctrl+T</translation>
     </message>
 </context>
 <context>
@@ -113,61 +113,61 @@
     <message>
         <source>red %1</source>
         <extracomment>A card by its colour and value (%1): &quot;red 7&quot;. Where the colour word agrees with the word for card, or comes after the number, write it so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rosso</translation>
     </message>
     <message>
         <source>green %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verde</translation>
     </message>
     <message>
         <source>blue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blu</translation>
     </message>
     <message>
         <source>violet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viola</translation>
     </message>
     <message>
         <source>joker</source>
-        <translation type="unfinished"></translation>
+        <translation>jolly</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Zelvano – Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano – Aiuto</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Zelvano – Help&lt;/h2&gt;&lt;p&gt;The help file could not be found:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;It belongs in the game&apos;s data folder.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Zelvano – Aiuto&lt;/h2&gt;&lt;p&gt;Il file dell’aiuto non è stato trovato:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Deve stare nella cartella dei dati del gioco.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>Highscore</name>
     <message>
         <source>Zelvano - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - Classifica</translation>
     </message>
     <message>
         <source>remove all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>cancella tutte le voci</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>put in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci in classifica</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
 </context>
 <context>
@@ -175,24 +175,24 @@
     <message>
         <source>Your last game is back, paused: press P to go on.</source>
         <extracomment>On the board at the start: a game kept when the program was ended comes back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tua ultima partita è tornata, in pausa: premi P per continuare.</translation>
     </message>
     <message numerus="yes">
         <source>Your last game is back, paused: press P to go on. %n more kept games come back at the next starts.</source>
         <extracomment>As above, and %n more kept games wait for the next starts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La tua ultima partita è tornata, in pausa: premi P per continuare. Un’altra partita salvata tornerà al prossimo avvio.</numerusform>
+            <numerusform>La tua ultima partita è tornata, in pausa: premi P per continuare. Altre %n partite salvate torneranno ai prossimi avvii.</numerusform>
         </translation>
     </message>
     <message>
         <source>The game kept at the last close was damaged and has been dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita salvata all’ultima chiusura era danneggiata ed è stata scartata.</translation>
     </message>
     <message>
         <source>Deal %1 could not be kept when the game was last ended, and is lost.</source>
         <extracomment>%1: the deal&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la smazzata n. %1 all’ultima chiusura del gioco: è andata persa.</translation>
     </message>
 </context>
 <context>
@@ -201,36 +201,42 @@
         <source>You must put the next
 card on the joker!</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Devi posare la prossima
+carta sul jolly!</translation>
     </message>
     <message>
         <source>Hurrah,
 you made it!</source>
         <extracomment>Two lines; the first, a short exclamation, stands alone and larger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Evviva,
+ce l’hai fatta!</translation>
     </message>
     <message>
         <source>Sorry
 but this wasn&apos;t enough.</source>
         <extracomment>Two lines; the first stands alone and larger. &quot;Sorry&quot; comes without its comma on purpose: players see it so. (German&apos;s &quot;Das ist sich leider nicht ausgegangen&quot; is Austrian, also on purpose.)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mi dispiace,
+ma non è bastato.</translation>
     </message>
     <message>
         <source>Do you really want to
 exit the game?</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero
+uscire dal gioco?</translation>
     </message>
     <message>
         <source>Do you really want to
 give up then game?</source>
         <extracomment>Two lines. &quot;then game&quot; is the game&apos;s own English, kept on purpose: it means &quot;the game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero
+abbandonare la partita?</translation>
     </message>
     <message>
         <source>Do you really want to
 reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero
+azzerare le statistiche?</translation>
     </message>
 </context>
 <context>
@@ -238,172 +244,173 @@ reset the statistics?</source>
     <message>
         <source>drop the %1 from stack %2 on position %3</source>
         <extracomment>A move: %1 the card (&quot;violet 6&quot;), %2 its stack, %3 the row position it goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dalla pila %2 sul posto %3</translation>
     </message>
     <message>
         <source>claim “%1”</source>
         <extracomment>A move: claim the pattern %1, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>incassa «%1»</translation>
     </message>
     <message>
         <source>Hint: %1</source>
         <extracomment>A hint on the board and for a screen reader: %1 is the move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Back to game</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al gioco</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia lingua</translation>
     </message>
     <message>
         <source>I speak English.</source>
         <extracomment>The language row of the options page, in the language it names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlo italiano.</translation>
     </message>
     <message>
         <source>Sound on or off</source>
         <extracomment>Without a full stop, unlike the music&apos;s line: kept as players have always seen it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva i suoni</translation>
     </message>
     <message>
         <source>Sound is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni attivi.</translation>
     </message>
     <message>
         <source>Sound is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni disattivati.</translation>
     </message>
     <message>
         <source>Music is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musica disattivata.</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia sfondo</translation>
     </message>
     <message>
         <source>Change skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia livello</translation>
     </message>
     <message>
         <source>A card-pattern puzzle</source>
         <extracomment>Below the game&apos;s name on the info page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un rompicapo di carte</translation>
     </message>
     <message>
         <source>Made by the Zelvano developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato dagli sviluppatori di Zelvano</translation>
     </message>
     <message>
         <source>Deal %1</source>
         <extracomment>%1: the deal&apos;s number, which deals the same cards every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Smazzata n. %1</translation>
     </message>
     <message>
         <source>Restart this deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigioca questa smazzata</translation>
     </message>
     <message>
         <source>The same cards, a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stesse carte, una nuova partita</translation>
     </message>
     <message>
         <source>Hint: the next move (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi un suggerimento (H)</translation>
     </message>
     <message>
         <source>Shows a good next move. A game played with a hint stays out of the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una buona mossa da fare. Una partita giocata con un suggerimento non entra in classifica.</translation>
     </message>
     <message>
         <source>Language: English</source>
         <extracomment>What a screen reader calls the language picture: &quot;Language:&quot; and this language&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lingua: italiano</translation>
     </message>
     <message>
         <source>More languages …</source>
         <extracomment>A link below the options: every language the game speaks, each by its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altre lingue…</translation>
     </message>
     <message>
         <source>Background: grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo: grigio</translation>
     </message>
     <message>
         <source>Background: brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo: marrone</translation>
     </message>
     <message>
         <source>Background: green</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo: verde</translation>
     </message>
     <message>
         <source>Background: blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo: blu</translation>
     </message>
     <message>
         <source>Background: red</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo: rosso</translation>
     </message>
     <message>
         <source>basic</source>
         <extracomment>The skill levels, from the easiest. The options page names the top level &quot;champions&quot;, the window&apos;s title &quot;champion&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>principiante</translation>
     </message>
     <message>
         <source>advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>avanzato</translation>
     </message>
     <message>
         <source>master</source>
-        <translation type="unfinished"></translation>
+        <translation>maestro</translation>
     </message>
     <message>
         <source>champions</source>
-        <translation type="unfinished"></translation>
+        <translation>campione</translation>
     </message>
     <message>
         <source>Music on or off.
 Your own music (*.mid) goes in %1</source>
         <extracomment>The music picture&apos;s tooltip. %1: the folder where the player&apos;s own tunes go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la musica.
+La tua musica (*.mid) va in %1</translation>
     </message>
     <message>
         <source>Music: none</source>
         <extracomment>While music is on and no tune was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Musica: nessuna</translation>
     </message>
     <message>
         <source>Music: %1</source>
         <extracomment>%1: the name of the tune playing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Musica: %1</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni: attivi</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni: disattivati</translation>
     </message>
     <message>
         <source>Music: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Musica: disattivata</translation>
     </message>
     <message>
         <source>Skill level: %1</source>
         <extracomment>%1: the skill level&apos;s name, as the options page writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Livello: %1</translation>
     </message>
 </context>
 <context>
@@ -411,20 +418,20 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>best found for this deal: %1; you: %2</source>
         <extracomment>The best result the solver found for the deal, and the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>miglior risultato trovato: %1; tu: %2</translation>
     </message>
     <message>
         <source>best found for this deal: %1 points; you: %2 points, %3 after the clock</source>
         <extracomment>%1: the best result the solver found for the deal, in points; %2: the points the player claimed (with the cards left, without the clock); %3: the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>miglior risultato trovato: %1 punti; tu: %2 punti, %3 al netto dell’orologio</translation>
     </message>
     <message>
         <source>Show the best play (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la partita migliore (B)</translation>
     </message>
     <message>
         <source>Shows the best play found for this deal on the board, move by move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sul tavolo la partita migliore trovata per questa smazzata, mossa per mossa</translation>
     </message>
 </context>
 <context>
@@ -432,299 +439,299 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>only red</source>
         <extracomment>The patterns the row of four cards is tested against. Players know them by these names: use the words card players of the language use (pair, three of a kind, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tutto rosso</translation>
     </message>
     <message>
         <source>only green</source>
-        <translation type="unfinished"></translation>
+        <translation>tutto verde</translation>
     </message>
     <message>
         <source>only blue</source>
-        <translation type="unfinished"></translation>
+        <translation>tutto blu</translation>
     </message>
     <message>
         <source>only violet</source>
-        <translation type="unfinished"></translation>
+        <translation>tutto viola</translation>
     </message>
     <message>
         <source>two equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>coppia</translation>
     </message>
     <message>
         <source>three equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>tris</translation>
     </message>
     <message>
         <source>two pairs with equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>doppia coppia</translation>
     </message>
     <message>
         <source>four equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>poker</translation>
     </message>
     <message>
         <source>sum bigger than 44</source>
-        <translation type="unfinished"></translation>
+        <translation>somma maggiore di 44</translation>
     </message>
     <message>
         <source>only odd values</source>
-        <translation type="unfinished"></translation>
+        <translation>solo dispari</translation>
     </message>
     <message>
         <source>sum smaller then 14</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;smaller then&quot;): &quot;sum smaller than 14&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>somma minore di 14</translation>
     </message>
     <message>
         <source>multiples of 2 (2 4 6 8 10 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>multipli di 2 (2 4 6 8 10 12)</translation>
     </message>
     <message>
         <source>sequence (e.g. 5 6 7 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>scala (es. 5 6 7 8)</translation>
     </message>
     <message>
         <source>multiples of 3 (3 6 9 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>multipli di 3 (3 6 9 12)</translation>
     </message>
     <message>
         <source>values and colors total different</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;total different&quot;): &quot;values and colours all different&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valori e colori tutti diversi</translation>
     </message>
     <message>
         <source>numbers consisting of digit 1 (1 or 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>solo cifre 1 (1 o 11)</translation>
     </message>
     <message>
         <source>multiples of 4 (4 8 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>multipli di 4 (4 8 12)</translation>
     </message>
     <message>
         <source>4 times the number 4</source>
-        <translation type="unfinished"></translation>
+        <translation>poker di 4</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Y</source>
         <extracomment>The one letter that answers yes to a question, as the player types it (German: J). The help names it too. Y works in every language but German as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The one letter that answers no (German: N). N works in every language as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The hint of the OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Zelvano - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - Statistiche</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Last game: deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima partita: smazzata n. %1</translation>
     </message>
     <message>
         <source>No game counted yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna partita contata</translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera statistiche</translation>
     </message>
     <message>
         <source>Set every figure to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta tutti i numeri a zero</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Games in which a hint was shown, a move was taken back or the best play was watched first</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite in cui è stato mostrato un suggerimento, è stata annullata una mossa o è stata vista prima la partita migliore</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocate</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinte</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perse</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>% di vittorie</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglior punteggio</translation>
     </message>
     <message>
         <source>Average score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio medio</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo punteggio</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie attuale</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie più lunga</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di gioco</translation>
     </message>
     <message>
         <source>Played with help</source>
-        <translation type="unfinished"></translation>
+        <translation>Con aiuti</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Your settings and highscores will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue impostazioni e la classifica non verranno salvate.</translation>
     </message>
     <message>
         <source>The saved settings and highscores could not be read. The game starts with its defaults and will not write over the file in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere le impostazioni e la classifica salvate. Il gioco parte con le impostazioni predefinite e in questa sessione non sovrascriverà il file.</translation>
     </message>
     <message>
         <source>Your highscore entry was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua voce in classifica non è stata salvata.</translation>
     </message>
     <message>
         <source>Your game statistics were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le statistiche di gioco non sono state salvate.</translation>
     </message>
     <message>
         <source>The best result found for your last game was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il miglior risultato trovato per la tua ultima partita non è stato salvato.</translation>
     </message>
     <message>
         <source>Your settings (skill level, background, language, sound, music, window position) were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue impostazioni (livello, sfondo, lingua, suoni, musica, posizione della finestra) non sono state salvate.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è pieno.</translation>
     </message>
     <message>
         <source>You have no permission to write to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai il permesso di scrivere nella cartella %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni %1 è di sola lettura.</translation>
     </message>
     <message>
         <source>The disk that holds %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco che contiene %1 è di sola lettura.</translation>
     </message>
     <message>
         <source>You have no permission to read the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai il permesso di leggere il file delle impostazioni %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MiB, far too large to be the game&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni %1 supera 1 MiB: troppo grande per essere quello del gioco.</translation>
     </message>
     <message>
         <source>Saved, the settings file %1 would be larger than 1 MiB and could not be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta salvato, il file delle impostazioni %1 supererebbe 1 MiB e non si potrebbe più leggere.</translation>
     </message>
     <message>
         <source>%1, or a folder on the way to it, is not what it should be (a folder where a file should be, or the other way round).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, o una cartella lungo il percorso, non è ciò che dovrebbe essere (una cartella dove dovrebbe esserci un file, o viceversa).</translation>
     </message>
     <message>
         <source>The system reported an error while writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema ha segnalato un errore durante la scrittura di %1.</translation>
     </message>
     <message>
         <source>Free some space on the disk, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera un po’ di spazio sul disco e riprova.</translation>
     </message>
     <message>
         <source>Give yourself write permission on the folder (for example: chmod u+rwx &quot;%1&quot;), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datti il permesso di scrittura sulla cartella (per esempio: chmod u+rwx &quot;%1&quot;) e riprova.</translation>
     </message>
     <message>
         <source>The game leaves it as it is. To let the game save, make it writable (chmod u+w &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco lo lascia com’è. Perché il gioco possa salvare, rendilo scrivibile (chmod u+w &quot;%1&quot;).</translation>
     </message>
     <message>
         <source>Make the disk writable, or keep the settings elsewhere (XDG_CONFIG_HOME).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi il disco scrivibile, oppure tieni le impostazioni altrove (XDG_CONFIG_HOME).</translation>
     </message>
     <message>
         <source>Give yourself permission to read it (for example: chmod u+rw &quot;%1&quot;, and chmod u+rwx on its folder), then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datti il permesso di leggerlo (per esempio: chmod u+rw &quot;%1&quot;, e chmod u+rwx sulla sua cartella), poi riavvia il gioco.</translation>
     </message>
     <message>
         <source>Move %1 away or delete it; the game then makes a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta o elimina %1; il gioco ne creerà uno nuovo.</translation>
     </message>
     <message>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova più tardi.</translation>
     </message>
     <message>
         <source>“%1”</source>
         <extracomment>A key or section of the settings file, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
         <extracomment>%1: the first few names; %2: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e altri %2</translation>
     </message>
     <message>
         <source>Press OK to try again, or Cancel to give the entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi OK per riprovare o Annulla per rinunciare alla voce.</translation>
     </message>
     <message>
         <source>Some values in the settings file %1 are damaged (they hold control characters the game never writes): %2. The game uses its defaults for them and replaces them when it next saves them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni valori del file delle impostazioni %1 sono danneggiati (contengono caratteri di controllo che il gioco non scrive mai): %2. Il gioco usa per loro i valori predefiniti e li sostituirà al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>notes and duplicate lines</source>
-        <translation type="unfinished"></translation>
+        <translation>commenti e righe doppie</translation>
     </message>
     <message>
         <source>The settings file %1 would have grown past 1 MiB and could not have been read again. To keep your settings, highscores and statistics, the game left out entries that are not its own, the largest first: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni %1 avrebbe superato 1 MiB e non si sarebbe più potuto leggere. Per conservare le tue impostazioni, la classifica e le statistiche, il gioco ha tralasciato le voci che non sono sue, a partire dalle più grandi: %2.</translation>
     </message>
 </context>
 <context>
@@ -732,73 +739,73 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>New game</source>
         <extracomment>The toolbar&apos;s buttons, as a screen reader names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbandona</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>F2, Ctrl+N</source>
         <extracomment>The keys of the toolbar&apos;s buttons, as the language&apos;s keyboards label them (German: &quot;Strg+N&quot;). The letters stay as they are: they are the keys the game listens to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F2, Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip (%1) with the keys that press it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -806,67 +813,67 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>Score:</source>
         <extracomment>Before the score, above the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punti:</translation>
     </message>
     <message>
         <source>I start a new game.</source>
         <extracomment>Tooltip of the new game button, said by the player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comincio una nuova partita.</translation>
     </message>
     <message>
         <source>I give up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi arrendo.</translation>
     </message>
     <message>
         <source>You want to give up a game before you started it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi abbandonare una partita prima di averla cominciata?</translation>
     </message>
     <message>
         <source>I need a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi prendo una pausa.</translation>
     </message>
     <message>
         <source>You want to make a break and didn&apos;t begun yet?</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;make a break&quot;, &quot;didn&apos;t begun&quot;): it means &quot;You want to take a break before you have started?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi fare una pausa prima di aver cominciato?</translation>
     </message>
     <message>
         <source>Who are the best?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi sono i migliori?</translation>
     </message>
     <message>
         <source>I want to change something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voglio cambiare qualcosa.</translation>
     </message>
     <message>
         <source>Who invented this game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi ha inventato questo gioco?</translation>
     </message>
     <message>
         <source>I take a glimpse on the rules.</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;a glimpse on&quot;): &quot;I look at the rules first.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prima do un’occhiata alle regole.</translation>
     </message>
     <message>
         <source>For now I have enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ora ne ho abbastanza.</translation>
     </message>
     <message>
         <source>Zelvano - basic</source>
         <extracomment>The window&apos;s title names the skill level. The title says &quot;champion&quot;, the options page &quot;champions&quot;: both are the same top level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - principiante</translation>
     </message>
     <message>
         <source>Zelvano - advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - avanzato</translation>
     </message>
     <message>
         <source>Zelvano - master</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - maestro</translation>
     </message>
     <message>
         <source>Zelvano - champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - campione</translation>
     </message>
 </context>
 </TS>

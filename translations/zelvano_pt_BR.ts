@@ -6,40 +6,40 @@
     <message>
         <source>with help</source>
         <extracomment>A small mark beside the score while a game is played with help (a hint, a move taken back): it stays out of the highscore list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>com ajuda</translation>
     </message>
     <message>
         <source>This game gets no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida não entra nos recordes.</translation>
     </message>
     <message>
         <source>A hint was shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma dica foi mostrada.</translation>
     </message>
     <message>
         <source>A move was taken back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma jogada foi desfeita.</translation>
     </message>
     <message>
         <source>The best play of this deal was watched before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>A melhor partida desta distribuição foi vista antes de jogar.</translation>
     </message>
     <message>
         <source>This game no longer counts for the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida não conta mais para os recordes.</translation>
     </message>
     <message>
         <source>A move was taken back: no highscore entry.</source>
         <extracomment>Below the end message: why the game gets no highscore entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogada desfeita: fora dos recordes.</translation>
     </message>
     <message>
         <source>The best play was watched first: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor partida vista antes: fora dos recordes.</translation>
     </message>
     <message>
         <source>A hint was used: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica usada: fora dos recordes.</translation>
     </message>
 </context>
 <context>
@@ -47,37 +47,37 @@
     <message>
         <source>Best play: %1 points. ← → step, Space pauses, Esc leaves</source>
         <extracomment>The best play on the board, at its start: %1 its points, then the keys that steer it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Melhor partida: %1 pontos. ← → passo a passo, Espaço pausa, Esc sai</translation>
     </message>
     <message>
         <source>Best play: %1 points, won. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor partida: %1 pontos, vencida. Esc para sair</translation>
     </message>
     <message>
         <source>Best play: %1 points. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor partida: %1 pontos. Esc para sair</translation>
     </message>
     <message>
         <source>Best play %1/%2: %3</source>
         <extracomment>A step of the best play: %1 of %2 steps, %3 what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Melhor partida %1/%2: %3</translation>
     </message>
     <message>
         <source>%1: %2 points</source>
         <extracomment>%1 the claim (&quot;claim “sequence”&quot;), %2 what it pays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pontos</translation>
     </message>
     <message>
         <source>the cards left collected: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>cartas restantes recolhidas: %1 pontos</translation>
     </message>
     <message>
         <source>%1 (paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (em pausa)</translation>
     </message>
     <message>
         <source>Searching for the best play …</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando a melhor partida…</translation>
     </message>
 </context>
 <context>
@@ -85,27 +85,27 @@
     <message>
         <source>Take back the move	Ctrl+Z</source>
         <extracomment>The board&apos;s context menu. The key after the tab is shown as the item&apos;s shortcut, in the names the keyboards of the language print on their keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a jogada	Ctrl+Z</translation>
     </message>
     <message>
         <source>Play the move again	Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer a jogada	Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Hint: the next move	H</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: a próxima jogada	H</translation>
     </message>
     <message>
         <source>Restart this deal	Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir esta distribuição	Ctrl+R</translation>
     </message>
     <message>
         <source>Show the best play	B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver a melhor partida	B</translation>
     </message>
     <message>
         <source>Statistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas	Ctrl+T</translation>
     </message>
 </context>
 <context>
@@ -113,61 +113,61 @@
     <message>
         <source>red %1</source>
         <extracomment>A card by its colour and value (%1): &quot;red 7&quot;. Where the colour word agrees with the word for card, or comes after the number, write it so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vermelho</translation>
     </message>
     <message>
         <source>green %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verde</translation>
     </message>
     <message>
         <source>blue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 azul</translation>
     </message>
     <message>
         <source>violet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 roxo</translation>
     </message>
     <message>
         <source>joker</source>
-        <translation type="unfinished"></translation>
+        <translation>curinga</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Zelvano – Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano – Ajuda</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Zelvano – Help&lt;/h2&gt;&lt;p&gt;The help file could not be found:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;It belongs in the game&apos;s data folder.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Zelvano – Ajuda&lt;/h2&gt;&lt;p&gt;O arquivo de ajuda não foi encontrado:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Ele deve ficar na pasta de dados do jogo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>Highscore</name>
     <message>
         <source>Zelvano - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - Recordes</translation>
     </message>
     <message>
         <source>remove all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>apagar a lista</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>put in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na lista</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
 </context>
 <context>
@@ -175,24 +175,24 @@
     <message>
         <source>Your last game is back, paused: press P to go on.</source>
         <extracomment>On the board at the start: a game kept when the program was ended comes back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sua última partida voltou, em pausa: aperte P para continuar.</translation>
     </message>
     <message numerus="yes">
         <source>Your last game is back, paused: press P to go on. %n more kept games come back at the next starts.</source>
         <extracomment>As above, and %n more kept games wait for the next starts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sua última partida voltou, em pausa: aperte P para continuar. Outra partida salva volta na próxima abertura.</numerusform>
+            <numerusform>Sua última partida voltou, em pausa: aperte P para continuar. Mais %n partidas salvas voltam nas próximas aberturas.</numerusform>
         </translation>
     </message>
     <message>
         <source>The game kept at the last close was damaged and has been dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida salva no último fechamento estava danificada e foi descartada.</translation>
     </message>
     <message>
         <source>Deal %1 could not be kept when the game was last ended, and is lost.</source>
         <extracomment>%1: the deal&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A distribuição nº %1 não pôde ser salva quando o jogo foi fechado pela última vez e se perdeu.</translation>
     </message>
 </context>
 <context>
@@ -201,36 +201,42 @@
         <source>You must put the next
 card on the joker!</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A próxima carta tem de ir
+sobre o curinga!</translation>
     </message>
     <message>
         <source>Hurrah,
 you made it!</source>
         <extracomment>Two lines; the first, a short exclamation, stands alone and larger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viva,
+você conseguiu!</translation>
     </message>
     <message>
         <source>Sorry
 but this wasn&apos;t enough.</source>
         <extracomment>Two lines; the first stands alone and larger. &quot;Sorry&quot; comes without its comma on purpose: players see it so. (German&apos;s &quot;Das ist sich leider nicht ausgegangen&quot; is Austrian, also on purpose.)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sinto muito,
+mas não foi suficiente.</translation>
     </message>
     <message>
         <source>Do you really want to
 exit the game?</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quer mesmo
+sair do jogo?</translation>
     </message>
     <message>
         <source>Do you really want to
 give up then game?</source>
         <extracomment>Two lines. &quot;then game&quot; is the game&apos;s own English, kept on purpose: it means &quot;the game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quer mesmo
+desistir da partida?</translation>
     </message>
     <message>
         <source>Do you really want to
 reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer mesmo
+zerar as estatísticas?</translation>
     </message>
 </context>
 <context>
@@ -238,172 +244,173 @@ reset the statistics?</source>
     <message>
         <source>drop the %1 from stack %2 on position %3</source>
         <extracomment>A move: %1 the card (&quot;violet 6&quot;), %2 its stack, %3 the row position it goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>coloque o %1 da pilha %2 na posição %3</translation>
     </message>
     <message>
         <source>claim “%1”</source>
         <extracomment>A move: claim the pattern %1, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>marque “%1”</translation>
     </message>
     <message>
         <source>Hint: %1</source>
         <extracomment>A hint on the board and for a screen reader: %1 is the move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dica: %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Back to game</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao jogo</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o idioma</translation>
     </message>
     <message>
         <source>I speak English.</source>
         <extracomment>The language row of the options page, in the language it names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falo português.</translation>
     </message>
     <message>
         <source>Sound on or off</source>
         <extracomment>Without a full stop, unlike the music&apos;s line: kept as players have always seen it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligar ou desligar os sons</translation>
     </message>
     <message>
         <source>Sound is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons ligados.</translation>
     </message>
     <message>
         <source>Sound is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons desligados.</translation>
     </message>
     <message>
         <source>Music is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Música desligada.</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o fundo</translation>
     </message>
     <message>
         <source>Change skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nível</translation>
     </message>
     <message>
         <source>A card-pattern puzzle</source>
         <extracomment>Below the game&apos;s name on the info page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um quebra-cabeça de cartas</translation>
     </message>
     <message>
         <source>Made by the Zelvano developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito pelos desenvolvedores do Zelvano</translation>
     </message>
     <message>
         <source>Deal %1</source>
         <extracomment>%1: the deal&apos;s number, which deals the same cards every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Distribuição nº %1</translation>
     </message>
     <message>
         <source>Restart this deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir esta distribuição</translation>
     </message>
     <message>
         <source>The same cards, a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>As mesmas cartas, uma nova partida</translation>
     </message>
     <message>
         <source>Hint: the next move (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: a próxima jogada (H)</translation>
     </message>
     <message>
         <source>Shows a good next move. A game played with a hint stays out of the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra uma boa próxima jogada. Uma partida jogada com dica não entra nos recordes.</translation>
     </message>
     <message>
         <source>Language: English</source>
         <extracomment>What a screen reader calls the language picture: &quot;Language:&quot; and this language&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma: português</translation>
     </message>
     <message>
         <source>More languages …</source>
         <extracomment>A link below the options: every language the game speaks, each by its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mais idiomas…</translation>
     </message>
     <message>
         <source>Background: grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo: cinza</translation>
     </message>
     <message>
         <source>Background: brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo: marrom</translation>
     </message>
     <message>
         <source>Background: green</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo: verde</translation>
     </message>
     <message>
         <source>Background: blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo: azul</translation>
     </message>
     <message>
         <source>Background: red</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo: vermelho</translation>
     </message>
     <message>
         <source>basic</source>
         <extracomment>The skill levels, from the easiest. The options page names the top level &quot;champions&quot;, the window&apos;s title &quot;champion&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>iniciante</translation>
     </message>
     <message>
         <source>advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>avançado</translation>
     </message>
     <message>
         <source>master</source>
-        <translation type="unfinished"></translation>
+        <translation>mestre</translation>
     </message>
     <message>
         <source>champions</source>
-        <translation type="unfinished"></translation>
+        <translation>campeão</translation>
     </message>
     <message>
         <source>Music on or off.
 Your own music (*.mid) goes in %1</source>
         <extracomment>The music picture&apos;s tooltip. %1: the folder where the player&apos;s own tunes go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligar ou desligar a música.
+Suas próprias músicas (*.mid) ficam em %1</translation>
     </message>
     <message>
         <source>Music: none</source>
         <extracomment>While music is on and no tune was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Música: nenhuma</translation>
     </message>
     <message>
         <source>Music: %1</source>
         <extracomment>%1: the name of the tune playing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Música: %1</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons: ligados</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons: desligados</translation>
     </message>
     <message>
         <source>Music: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Música: desligada</translation>
     </message>
     <message>
         <source>Skill level: %1</source>
         <extracomment>%1: the skill level&apos;s name, as the options page writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nível: %1</translation>
     </message>
 </context>
 <context>
@@ -411,20 +418,20 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>best found for this deal: %1; you: %2</source>
         <extracomment>The best result the solver found for the deal, and the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>melhor resultado encontrado: %1; você: %2</translation>
     </message>
     <message>
         <source>best found for this deal: %1 points; you: %2 points, %3 after the clock</source>
         <extracomment>%1: the best result the solver found for the deal, in points; %2: the points the player claimed (with the cards left, without the clock); %3: the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>melhor resultado encontrado: %1 pontos; você: %2 pontos, %3 com o relógio</translation>
     </message>
     <message>
         <source>Show the best play (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver a melhor partida (B)</translation>
     </message>
     <message>
         <source>Shows the best play found for this deal on the board, move by move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra na mesa a melhor partida encontrada para esta distribuição, jogada por jogada</translation>
     </message>
 </context>
 <context>
@@ -432,299 +439,299 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>only red</source>
         <extracomment>The patterns the row of four cards is tested against. Players know them by these names: use the words card players of the language use (pair, three of a kind, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>só vermelhas</translation>
     </message>
     <message>
         <source>only green</source>
-        <translation type="unfinished"></translation>
+        <translation>só verdes</translation>
     </message>
     <message>
         <source>only blue</source>
-        <translation type="unfinished"></translation>
+        <translation>só azuis</translation>
     </message>
     <message>
         <source>only violet</source>
-        <translation type="unfinished"></translation>
+        <translation>só roxas</translation>
     </message>
     <message>
         <source>two equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
     <message>
         <source>three equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>trinca</translation>
     </message>
     <message>
         <source>two pairs with equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>dois pares</translation>
     </message>
     <message>
         <source>four equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>quadra</translation>
     </message>
     <message>
         <source>sum bigger than 44</source>
-        <translation type="unfinished"></translation>
+        <translation>soma maior que 44</translation>
     </message>
     <message>
         <source>only odd values</source>
-        <translation type="unfinished"></translation>
+        <translation>só ímpares</translation>
     </message>
     <message>
         <source>sum smaller then 14</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;smaller then&quot;): &quot;sum smaller than 14&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>soma menor que 14</translation>
     </message>
     <message>
         <source>multiples of 2 (2 4 6 8 10 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>múltiplos de 2 (2 4 6 8 10 12)</translation>
     </message>
     <message>
         <source>sequence (e.g. 5 6 7 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>sequência (ex.: 5 6 7 8)</translation>
     </message>
     <message>
         <source>multiples of 3 (3 6 9 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>múltiplos de 3 (3 6 9 12)</translation>
     </message>
     <message>
         <source>values and colors total different</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;total different&quot;): &quot;values and colours all different&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valores e cores diferentes</translation>
     </message>
     <message>
         <source>numbers consisting of digit 1 (1 or 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>números só com 1 (1 ou 11)</translation>
     </message>
     <message>
         <source>multiples of 4 (4 8 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>múltiplos de 4 (4 8 12)</translation>
     </message>
     <message>
         <source>4 times the number 4</source>
-        <translation type="unfinished"></translation>
+        <translation>quadra de 4</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Y</source>
         <extracomment>The one letter that answers yes to a question, as the player types it (German: J). The help names it too. Y works in every language but German as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The one letter that answers no (German: N). N works in every language as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The hint of the OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Zelvano - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - Estatísticas</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Last game: deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última partida: distribuição nº %1</translation>
     </message>
     <message>
         <source>No game counted yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma partida contada ainda</translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar estatísticas</translation>
     </message>
     <message>
         <source>Set every figure to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar todos os números</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Games in which a hint was shown, a move was taken back or the best play was watched first</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas em que uma dica foi mostrada, uma jogada foi desfeita ou a melhor partida foi vista antes</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitórias</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Derrotas</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>% de vitórias</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor pontuação</translation>
     </message>
     <message>
         <source>Average score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação média</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Última pontuação</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência atual</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior sequência</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de jogo</translation>
     </message>
     <message>
         <source>Played with help</source>
-        <translation type="unfinished"></translation>
+        <translation>Com ajuda</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Your settings and highscores will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas configurações e recordes não serão salvos.</translation>
     </message>
     <message>
         <source>The saved settings and highscores could not be read. The game starts with its defaults and will not write over the file in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as configurações e os recordes salvos. O jogo começa com os valores padrão e não vai sobrescrever o arquivo nesta sessão.</translation>
     </message>
     <message>
         <source>Your highscore entry was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua entrada nos recordes não foi salva.</translation>
     </message>
     <message>
         <source>Your game statistics were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas estatísticas de jogo não foram salvas.</translation>
     </message>
     <message>
         <source>The best result found for your last game was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O melhor resultado encontrado para sua última partida não foi salvo.</translation>
     </message>
     <message>
         <source>Your settings (skill level, background, language, sound, music, window position) were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas configurações (nível, fundo, idioma, sons, música, posição da janela) não foram salvas.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está cheio.</translation>
     </message>
     <message>
         <source>You have no permission to write to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para gravar na pasta %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 é somente leitura.</translation>
     </message>
     <message>
         <source>The disk that holds %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco que contém %1 é somente leitura.</translation>
     </message>
     <message>
         <source>You have no permission to read the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para ler o arquivo de configurações %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MiB, far too large to be the game&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 tem mais de 1 MiB: grande demais para ser do jogo.</translation>
     </message>
     <message>
         <source>Saved, the settings file %1 would be larger than 1 MiB and could not be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de salvo, o arquivo de configurações %1 teria mais de 1 MiB e não poderia mais ser lido.</translation>
     </message>
     <message>
         <source>%1, or a folder on the way to it, is not what it should be (a folder where a file should be, or the other way round).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ou uma pasta no caminho até ele, não é o que deveria ser (uma pasta onde deveria haver um arquivo, ou o contrário).</translation>
     </message>
     <message>
         <source>The system reported an error while writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema informou um erro ao gravar %1.</translation>
     </message>
     <message>
         <source>Free some space on the disk, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere espaço no disco e tente de novo.</translation>
     </message>
     <message>
         <source>Give yourself write permission on the folder (for example: chmod u+rwx &quot;%1&quot;), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere a gravação na pasta para o seu usuário (por exemplo: chmod u+rwx &quot;%1&quot;) e tente de novo.</translation>
     </message>
     <message>
         <source>The game leaves it as it is. To let the game save, make it writable (chmod u+w &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo o deixa como está. Para que o jogo possa salvar, permita a gravação no arquivo (chmod u+w &quot;%1&quot;).</translation>
     </message>
     <message>
         <source>Make the disk writable, or keep the settings elsewhere (XDG_CONFIG_HOME).</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita a gravação no disco ou guarde as configurações em outro lugar (XDG_CONFIG_HOME).</translation>
     </message>
     <message>
         <source>Give yourself permission to read it (for example: chmod u+rw &quot;%1&quot;, and chmod u+rwx on its folder), then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere a leitura para o seu usuário (por exemplo: chmod u+rw &quot;%1&quot; e chmod u+rwx na pasta dele) e abra o jogo de novo.</translation>
     </message>
     <message>
         <source>Move %1 away or delete it; the game then makes a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mova %1 para outro lugar ou apague-o; o jogo vai criar um novo.</translation>
     </message>
     <message>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente de novo mais tarde.</translation>
     </message>
     <message>
         <source>“%1”</source>
         <extracomment>A key or section of the settings file, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
         <extracomment>%1: the first few names; %2: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e mais %2</translation>
     </message>
     <message>
         <source>Press OK to try again, or Cancel to give the entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperte OK para tentar de novo ou Cancelar para desistir da entrada.</translation>
     </message>
     <message>
         <source>Some values in the settings file %1 are damaged (they hold control characters the game never writes): %2. The game uses its defaults for them and replaces them when it next saves them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns valores do arquivo de configurações %1 estão danificados (contêm caracteres de controle que o jogo nunca grava): %2. O jogo usa os valores padrão no lugar deles e os substitui na próxima vez que salvá-los.</translation>
     </message>
     <message>
         <source>notes and duplicate lines</source>
-        <translation type="unfinished"></translation>
+        <translation>comentários e linhas repetidas</translation>
     </message>
     <message>
         <source>The settings file %1 would have grown past 1 MiB and could not have been read again. To keep your settings, highscores and statistics, the game left out entries that are not its own, the largest first: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de configurações %1 teria passado de 1 MiB e não poderia mais ser lido. Para manter suas configurações, recordes e estatísticas, o jogo deixou de fora entradas que não são dele, começando pelas maiores: %2.</translation>
     </message>
 </context>
 <context>
@@ -732,73 +739,73 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>New game</source>
         <extracomment>The toolbar&apos;s buttons, as a screen reader names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova partida</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Desistir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>F2, Ctrl+N</source>
         <extracomment>The keys of the toolbar&apos;s buttons, as the language&apos;s keyboards label them (German: &quot;Strg+N&quot;). The letters stay as they are: they are the keys the game listens to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F2, Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip (%1) with the keys that press it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -806,67 +813,67 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>Score:</source>
         <extracomment>Before the score, above the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pontos:</translation>
     </message>
     <message>
         <source>I start a new game.</source>
         <extracomment>Tooltip of the new game button, said by the player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vou começar uma nova partida.</translation>
     </message>
     <message>
         <source>I give up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu desisto.</translation>
     </message>
     <message>
         <source>You want to give up a game before you started it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer desistir de uma partida antes de começar?</translation>
     </message>
     <message>
         <source>I need a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso de uma pausa.</translation>
     </message>
     <message>
         <source>You want to make a break and didn&apos;t begun yet?</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;make a break&quot;, &quot;didn&apos;t begun&quot;): it means &quot;You want to take a break before you have started?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quer fazer uma pausa antes de começar?</translation>
     </message>
     <message>
         <source>Who are the best?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem são os melhores?</translation>
     </message>
     <message>
         <source>I want to change something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quero mudar alguma coisa.</translation>
     </message>
     <message>
         <source>Who invented this game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem inventou este jogo?</translation>
     </message>
     <message>
         <source>I take a glimpse on the rules.</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;a glimpse on&quot;): &quot;I look at the rules first.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro vou dar uma olhada nas regras.</translation>
     </message>
     <message>
         <source>For now I have enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por enquanto chega.</translation>
     </message>
     <message>
         <source>Zelvano - basic</source>
         <extracomment>The window&apos;s title names the skill level. The title says &quot;champion&quot;, the options page &quot;champions&quot;: both are the same top level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - iniciante</translation>
     </message>
     <message>
         <source>Zelvano - advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - avançado</translation>
     </message>
     <message>
         <source>Zelvano - master</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - mestre</translation>
     </message>
     <message>
         <source>Zelvano - champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - campeão</translation>
     </message>
 </context>
 </TS>
