@@ -615,7 +615,7 @@ Your own music (*.mid) goes in %1</source>
     </message>
     <message>
         <source>Played with help</source>
-        <translation>Сыграно с помощью</translation>
+        <translation>Игры с помощью</translation>
     </message>
 </context>
 <context>
