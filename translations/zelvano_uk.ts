@@ -275,7 +275,7 @@ reset the statistics?</source>
     <message>
         <source>I speak English.</source>
         <extracomment>The language row of the options page, in the language it names.</extracomment>
-        <translation>Я розмовляю українською.</translation>
+        <translation>Я говорю українською.</translation>
     </message>
     <message>
         <source>Sound on or off</source>
@@ -615,7 +615,7 @@ Your own music (*.mid) goes in %1</source>
     </message>
     <message>
         <source>Played with help</source>
-        <translation>Зіграно з допомогою</translation>
+        <translation>Ігри з допомогою</translation>
     </message>
 </context>
 <context>
