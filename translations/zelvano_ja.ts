@@ -6,40 +6,40 @@
     <message>
         <source>with help</source>
         <extracomment>A small mark beside the score while a game is played with help (a hint, a move taken back): it stays out of the highscore list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>補助あり</translation>
     </message>
     <message>
         <source>This game gets no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームはハイスコアに載りません。</translation>
     </message>
     <message>
         <source>A hint was shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを表示しました。</translation>
     </message>
     <message>
         <source>A move was taken back.</source>
-        <translation type="unfinished"></translation>
+        <translation>一手戻しました。</translation>
     </message>
     <message>
         <source>The best play of this deal was watched before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの前にこの配りの最善手順を見ました。</translation>
     </message>
     <message>
         <source>This game no longer counts for the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームはもうハイスコアの対象になりません。</translation>
     </message>
     <message>
         <source>A move was taken back: no highscore entry.</source>
         <extracomment>Below the end message: why the game gets no highscore entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一手戻しました：ハイスコアには載りません。</translation>
     </message>
     <message>
         <source>The best play was watched first: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に最善手順を見ました：ハイスコアには載りません。</translation>
     </message>
     <message>
         <source>A hint was used: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを使いました：ハイスコアには載りません。</translation>
     </message>
 </context>
 <context>
@@ -47,37 +47,37 @@
     <message>
         <source>Best play: %1 points. ← → step, Space pauses, Esc leaves</source>
         <extracomment>The best play on the board, at its start: %1 its points, then the keys that steer it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最善手順：%1点。← → で1手ずつ、Space で一時停止、Esc で終了</translation>
     </message>
     <message>
         <source>Best play: %1 points, won. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>最善手順：%1点、勝ち。Esc で終了</translation>
     </message>
     <message>
         <source>Best play: %1 points. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>最善手順：%1点。Esc で終了</translation>
     </message>
     <message>
         <source>Best play %1/%2: %3</source>
         <extracomment>A step of the best play: %1 of %2 steps, %3 what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最善手順 %1/%2：%3</translation>
     </message>
     <message>
         <source>%1: %2 points</source>
         <extracomment>%1 the claim (&quot;claim “sequence”&quot;), %2 what it pays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2点</translation>
     </message>
     <message>
         <source>the cards left collected: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>残りのカードを回収：%1点</translation>
     </message>
     <message>
         <source>%1 (paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（一時停止中）</translation>
     </message>
     <message>
         <source>Searching for the best play …</source>
-        <translation type="unfinished"></translation>
+        <translation>最善手順を探しています…</translation>
     </message>
 </context>
 <context>
@@ -85,27 +85,27 @@
     <message>
         <source>Take back the move	Ctrl+Z</source>
         <extracomment>The board&apos;s context menu. The key after the tab is shown as the item&apos;s shortcut, in the names the keyboards of the language print on their keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一手戻す	Ctrl+Z</translation>
     </message>
     <message>
         <source>Play the move again	Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>戻した手をやり直す	Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Hint: the next move	H</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：次の手	H</translation>
     </message>
     <message>
         <source>Restart this deal	Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>この配りをやり直す	Ctrl+R</translation>
     </message>
     <message>
         <source>Show the best play	B</source>
-        <translation type="unfinished"></translation>
+        <translation>最善手順を見る	B</translation>
     </message>
     <message>
         <source>Statistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>統計	Ctrl+T</translation>
     </message>
 </context>
 <context>
@@ -113,61 +113,61 @@
     <message>
         <source>red %1</source>
         <extracomment>A card by its colour and value (%1): &quot;red 7&quot;. Where the colour word agrees with the word for card, or comes after the number, write it so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>赤の%1</translation>
     </message>
     <message>
         <source>green %1</source>
-        <translation type="unfinished"></translation>
+        <translation>緑の%1</translation>
     </message>
     <message>
         <source>blue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>青の%1</translation>
     </message>
     <message>
         <source>violet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>紫の%1</translation>
     </message>
     <message>
         <source>joker</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョーカー</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Zelvano – Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano – ヘルプ</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Zelvano – Help&lt;/h2&gt;&lt;p&gt;The help file could not be found:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;It belongs in the game&apos;s data folder.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Zelvano – ヘルプ&lt;/h2&gt;&lt;p&gt;ヘルプファイルが見つかりません：&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;このファイルはゲームのデータフォルダーに置かれているはずです。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>Highscore</name>
     <message>
         <source>Zelvano - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - ハイスコア</translation>
     </message>
     <message>
         <source>remove all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての記録を消す</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの名前</translation>
     </message>
     <message>
         <source>put in list</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
 </context>
 <context>
@@ -175,23 +175,23 @@
     <message>
         <source>Your last game is back, paused: press P to go on.</source>
         <extracomment>On the board at the start: a game kept when the program was ended comes back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>前回のゲームを一時停止の状態で復元しました。P で再開します。</translation>
     </message>
     <message numerus="yes">
         <source>Your last game is back, paused: press P to go on. %n more kept games come back at the next starts.</source>
         <extracomment>As above, and %n more kept games wait for the next starts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>前回のゲームを一時停止の状態で復元しました。P で再開します。保存されたゲームがあと%n件あり、次回以降の起動時に戻ります。</numerusform>
         </translation>
     </message>
     <message>
         <source>The game kept at the last close was damaged and has been dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の終了時に保存したゲームが壊れていたため、破棄しました。</translation>
     </message>
     <message>
         <source>Deal %1 could not be kept when the game was last ended, and is lost.</source>
         <extracomment>%1: the deal&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>前回の終了時にゲーム番号 %1 を保存できなかったため、このゲームは失われました。</translation>
     </message>
 </context>
 <context>
@@ -200,36 +200,42 @@
         <source>You must put the next
 card on the joker!</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次のカードは必ず
+ジョーカーに置いてください！</translation>
     </message>
     <message>
         <source>Hurrah,
 you made it!</source>
         <extracomment>Two lines; the first, a short exclamation, stands alone and larger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>やった！
+クリアしました！</translation>
     </message>
     <message>
         <source>Sorry
 but this wasn&apos;t enough.</source>
         <extracomment>Two lines; the first stands alone and larger. &quot;Sorry&quot; comes without its comma on purpose: players see it so. (German&apos;s &quot;Das ist sich leider nicht ausgegangen&quot; is Austrian, also on purpose.)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>残念！
+これでは足りませんでした。</translation>
     </message>
     <message>
         <source>Do you really want to
 exit the game?</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>本当にゲームを
+終了しますか？</translation>
     </message>
     <message>
         <source>Do you really want to
 give up then game?</source>
         <extracomment>Two lines. &quot;then game&quot; is the game&apos;s own English, kept on purpose: it means &quot;the game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>本当にこのゲームを
+ギブアップしますか？</translation>
     </message>
     <message>
         <source>Do you really want to
 reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>本当に統計を
+リセットしますか？</translation>
     </message>
 </context>
 <context>
@@ -237,172 +243,173 @@ reset the statistics?</source>
     <message>
         <source>drop the %1 from stack %2 on position %3</source>
         <extracomment>A move: %1 the card (&quot;violet 6&quot;), %2 its stack, %3 the row position it goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を山%2から列の%3番目へ</translation>
     </message>
     <message>
         <source>claim “%1”</source>
         <extracomment>A move: claim the pattern %1, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を取る</translation>
     </message>
     <message>
         <source>Hint: %1</source>
         <extracomment>A hint on the board and for a screen reader: %1 is the move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：%1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Back to game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームに戻る</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定：</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を変更</translation>
     </message>
     <message>
         <source>I speak English.</source>
         <extracomment>The language row of the options page, in the language it names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日本語を話します。</translation>
     </message>
     <message>
         <source>Sound on or off</source>
         <extracomment>Without a full stop, unlike the music&apos;s line: kept as players have always seen it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>効果音のオン／オフ</translation>
     </message>
     <message>
         <source>Sound is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音はオンです。</translation>
     </message>
     <message>
         <source>Sound is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音はオフです。</translation>
     </message>
     <message>
         <source>Music is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽はオフです。</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景を変更</translation>
     </message>
     <message>
         <source>Change skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベルを変更</translation>
     </message>
     <message>
         <source>A card-pattern puzzle</source>
         <extracomment>Below the game&apos;s name on the info page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カードで役を作るパズル</translation>
     </message>
     <message>
         <source>Made by the Zelvano developers</source>
-        <translation type="unfinished"></translation>
+        <translation>制作：Zelvano 開発チーム</translation>
     </message>
     <message>
         <source>Deal %1</source>
         <extracomment>%1: the deal&apos;s number, which deals the same cards every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム番号 %1</translation>
     </message>
     <message>
         <source>Restart this deal</source>
-        <translation type="unfinished"></translation>
+        <translation>この配りをやり直す</translation>
     </message>
     <message>
         <source>The same cards, a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>同じカードで新しいゲーム</translation>
     </message>
     <message>
         <source>Hint: the next move (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：次の手 (H)</translation>
     </message>
     <message>
         <source>Shows a good next move. A game played with a hint stays out of the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>よい次の手を示します。ヒントを使ったゲームはハイスコアに載りません。</translation>
     </message>
     <message>
         <source>Language: English</source>
         <extracomment>What a screen reader calls the language picture: &quot;Language:&quot; and this language&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>言語：日本語</translation>
     </message>
     <message>
         <source>More languages …</source>
         <extracomment>A link below the options: every language the game speaks, each by its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ほかの言語…</translation>
     </message>
     <message>
         <source>Background: grey</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：灰色</translation>
     </message>
     <message>
         <source>Background: brown</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：茶色</translation>
     </message>
     <message>
         <source>Background: green</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：緑</translation>
     </message>
     <message>
         <source>Background: blue</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：青</translation>
     </message>
     <message>
         <source>Background: red</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：赤</translation>
     </message>
     <message>
         <source>basic</source>
         <extracomment>The skill levels, from the easiest. The options page names the top level &quot;champions&quot;, the window&apos;s title &quot;champion&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>初級</translation>
     </message>
     <message>
         <source>advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>中級</translation>
     </message>
     <message>
         <source>master</source>
-        <translation type="unfinished"></translation>
+        <translation>上級</translation>
     </message>
     <message>
         <source>champions</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンピオン</translation>
     </message>
     <message>
         <source>Music on or off.
 Your own music (*.mid) goes in %1</source>
         <extracomment>The music picture&apos;s tooltip. %1: the folder where the player&apos;s own tunes go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音楽のオン／オフ。
+自分の曲（*.mid）の置き場所：%1</translation>
     </message>
     <message>
         <source>Music: none</source>
         <extracomment>While music is on and no tune was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音楽：なし</translation>
     </message>
     <message>
         <source>Music: %1</source>
         <extracomment>%1: the name of the tune playing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音楽：%1</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音：オン</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音：オフ</translation>
     </message>
     <message>
         <source>Music: off</source>
-        <translation type="unfinished"></translation>
+        <translation>音楽：オフ</translation>
     </message>
     <message>
         <source>Skill level: %1</source>
         <extracomment>%1: the skill level&apos;s name, as the options page writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>レベル：%1</translation>
     </message>
 </context>
 <context>
@@ -410,20 +417,20 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>best found for this deal: %1; you: %2</source>
         <extracomment>The best result the solver found for the deal, and the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この配りの最高記録：%1、あなた：%2</translation>
     </message>
     <message>
         <source>best found for this deal: %1 points; you: %2 points, %3 after the clock</source>
         <extracomment>%1: the best result the solver found for the deal, in points; %2: the points the player claimed (with the cards left, without the clock); %3: the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この配りの最高記録：%1点、あなた：%2点（時計の減点後 %3点）</translation>
     </message>
     <message>
         <source>Show the best play (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>最善手順を見る (B)</translation>
     </message>
     <message>
         <source>Shows the best play found for this deal on the board, move by move</source>
-        <translation type="unfinished"></translation>
+        <translation>この配りで見つかった最善手順を、場で1手ずつ見せます</translation>
     </message>
 </context>
 <context>
@@ -431,299 +438,299 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>only red</source>
         <extracomment>The patterns the row of four cards is tested against. Players know them by these names: use the words card players of the language use (pair, three of a kind, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>赤のみ</translation>
     </message>
     <message>
         <source>only green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑のみ</translation>
     </message>
     <message>
         <source>only blue</source>
-        <translation type="unfinished"></translation>
+        <translation>青のみ</translation>
     </message>
     <message>
         <source>only violet</source>
-        <translation type="unfinished"></translation>
+        <translation>紫のみ</translation>
     </message>
     <message>
         <source>two equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>ワンペア</translation>
     </message>
     <message>
         <source>three equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>スリーカード</translation>
     </message>
     <message>
         <source>two pairs with equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>ツーペア</translation>
     </message>
     <message>
         <source>four equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカード</translation>
     </message>
     <message>
         <source>sum bigger than 44</source>
-        <translation type="unfinished"></translation>
+        <translation>合計が44より大きい</translation>
     </message>
     <message>
         <source>only odd values</source>
-        <translation type="unfinished"></translation>
+        <translation>奇数のみ</translation>
     </message>
     <message>
         <source>sum smaller then 14</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;smaller then&quot;): &quot;sum smaller than 14&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>合計が14より小さい</translation>
     </message>
     <message>
         <source>multiples of 2 (2 4 6 8 10 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>2の倍数（2 4 6 8 10 12）</translation>
     </message>
     <message>
         <source>sequence (e.g. 5 6 7 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレート（例：5 6 7 8）</translation>
     </message>
     <message>
         <source>multiples of 3 (3 6 9 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>3の倍数（3 6 9 12）</translation>
     </message>
     <message>
         <source>values and colors total different</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;total different&quot;): &quot;values and colours all different&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>数も色もすべて違う</translation>
     </message>
     <message>
         <source>numbers consisting of digit 1 (1 or 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>1だけの数（1 か 11）</translation>
     </message>
     <message>
         <source>multiples of 4 (4 8 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>4の倍数（4 8 12）</translation>
     </message>
     <message>
         <source>4 times the number 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4が4枚</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Y</source>
         <extracomment>The one letter that answers yes to a question, as the player types it (German: J). The help names it too. Y works in every language but German as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The one letter that answers no (German: N). N works in every language as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The hint of the OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Zelvano - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - 統計</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>Last game: deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のゲーム：番号 %1</translation>
     </message>
     <message>
         <source>No game counted yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ記録がありません</translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計をリセット</translation>
     </message>
     <message>
         <source>Set every figure to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての数値を0にします</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Games in which a hint was shown, a move was taken back or the best play was watched first</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを表示した、手を戻した、または先に最善手順を見たゲーム</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ数</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>勝ち</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>負け</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>勝率</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation type="unfinished"></translation>
+        <translation>最高得点</translation>
     </message>
     <message>
         <source>Average score</source>
-        <translation type="unfinished"></translation>
+        <translation>平均得点</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の得点</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の連勝</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>最長連勝</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ時間</translation>
     </message>
     <message>
         <source>Played with help</source>
-        <translation type="unfinished"></translation>
+        <translation>補助あり</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Your settings and highscores will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定とハイスコアは保存されません。</translation>
     </message>
     <message>
         <source>The saved settings and highscores could not be read. The game starts with its defaults and will not write over the file in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存された設定とハイスコアを読み込めませんでした。ゲームは初期設定で始まり、このセッションの間はファイルを上書きしません。</translation>
     </message>
     <message>
         <source>Your highscore entry was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイスコアの記録を保存できませんでした。</translation>
     </message>
     <message>
         <source>Your game statistics were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの統計を保存できませんでした。</translation>
     </message>
     <message>
         <source>The best result found for your last game was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のゲームで見つかった最高記録を保存できませんでした。</translation>
     </message>
     <message>
         <source>Your settings (skill level, background, language, sound, music, window position) were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定（レベル、背景、言語、効果音、音楽、ウィンドウの位置）を保存できませんでした。</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです。</translation>
     </message>
     <message>
         <source>You have no permission to write to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 に書き込む権限がありません。</translation>
     </message>
     <message>
         <source>The settings file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 は読み取り専用です。</translation>
     </message>
     <message>
         <source>The disk that holds %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のあるディスクは読み取り専用です。</translation>
     </message>
     <message>
         <source>You have no permission to read the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 を読み取る権限がありません。</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MiB, far too large to be the game&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 は 1 MiB を超えています。このゲームのファイルとしては大きすぎます。</translation>
     </message>
     <message>
         <source>Saved, the settings file %1 would be larger than 1 MiB and could not be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存すると設定ファイル %1 が 1 MiB を超え、次に読み込めなくなります。</translation>
     </message>
     <message>
         <source>%1, or a folder on the way to it, is not what it should be (a folder where a file should be, or the other way round).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、またはそこまでのパス上のフォルダーが、あるべき種類になっていません（ファイルのはずの場所がフォルダー、またはその逆）。</translation>
     </message>
     <message>
         <source>The system reported an error while writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の書き込み中にシステムがエラーを報告しました。</translation>
     </message>
     <message>
         <source>Free some space on the disk, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Give yourself write permission on the folder (for example: chmod u+rwx &quot;%1&quot;), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに書き込み権限を付けてから（例：chmod u+rwx &quot;%1&quot;）、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The game leaves it as it is. To let the game save, make it writable (chmod u+w &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームはこのファイルをそのままにします。保存できるようにするには、書き込み可能にしてください（chmod u+w &quot;%1&quot;）。</translation>
     </message>
     <message>
         <source>Make the disk writable, or keep the settings elsewhere (XDG_CONFIG_HOME).</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクを書き込み可能にするか、設定を別の場所（XDG_CONFIG_HOME）に置いてください。</translation>
     </message>
     <message>
         <source>Give yourself permission to read it (for example: chmod u+rw &quot;%1&quot;, and chmod u+rwx on its folder), then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り権限を付けてから（例：chmod u+rw &quot;%1&quot;、フォルダーには chmod u+rwx）、ゲームを起動し直してください。</translation>
     </message>
     <message>
         <source>Move %1 away or delete it; the game then makes a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を移動するか削除してください。ゲームが新しいファイルを作ります。</translation>
     </message>
     <message>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>“%1”</source>
         <extracomment>A key or section of the settings file, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
         <extracomment>%1: the first few names; %2: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ほか %2 件</translation>
     </message>
     <message>
         <source>Press OK to try again, or Cancel to give the entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK を押すともう一度試します。キャンセルを押すと記録をあきらめます。</translation>
     </message>
     <message>
         <source>Some values in the settings file %1 are damaged (they hold control characters the game never writes): %2. The game uses its defaults for them and replaces them when it next saves them.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 の一部の値が壊れています（ゲームが書き込むことのない制御文字を含んでいます）：%2。ゲームはそれらの値に初期設定を使い、次に保存するときに置き換えます。</translation>
     </message>
     <message>
         <source>notes and duplicate lines</source>
-        <translation type="unfinished"></translation>
+        <translation>コメントと重複した行</translation>
     </message>
     <message>
         <source>The settings file %1 would have grown past 1 MiB and could not have been read again. To keep your settings, highscores and statistics, the game left out entries that are not its own, the largest first: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 が 1 MiB を超え、次に読み込めなくなるところでした。設定、ハイスコア、統計を守るため、このゲームのものではない項目を大きい順に省きました：%2。</translation>
     </message>
 </context>
 <context>
@@ -731,73 +738,73 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>New game</source>
         <extracomment>The toolbar&apos;s buttons, as a screen reader names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲーム</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>ギブアップ</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイスコア</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>F2, Ctrl+N</source>
         <extracomment>The keys of the toolbar&apos;s buttons, as the language&apos;s keyboards label them (German: &quot;Strg+N&quot;). The letters stay as they are: they are the keys the game listens to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F2, Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip (%1) with the keys that press it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -805,67 +812,67 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>Score:</source>
         <extracomment>Before the score, above the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>得点：</translation>
     </message>
     <message>
         <source>I start a new game.</source>
         <extracomment>Tooltip of the new game button, said by the player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲームを始めます。</translation>
     </message>
     <message>
         <source>I give up.</source>
-        <translation type="unfinished"></translation>
+        <translation>ギブアップします。</translation>
     </message>
     <message>
         <source>You want to give up a game before you started it?</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ始めていないゲームをギブアップしますか？</translation>
     </message>
     <message>
         <source>I need a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>ちょっと休憩します。</translation>
     </message>
     <message>
         <source>You want to make a break and didn&apos;t begun yet?</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;make a break&quot;, &quot;didn&apos;t begun&quot;): it means &quot;You want to take a break before you have started?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>まだ始めてもいないのに休憩ですか？</translation>
     </message>
     <message>
         <source>Who are the best?</source>
-        <translation type="unfinished"></translation>
+        <translation>上位は誰でしょう？</translation>
     </message>
     <message>
         <source>I want to change something.</source>
-        <translation type="unfinished"></translation>
+        <translation>ちょっと設定を変えます。</translation>
     </message>
     <message>
         <source>Who invented this game?</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームを作ったのは誰でしょう？</translation>
     </message>
     <message>
         <source>I take a glimpse on the rules.</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;a glimpse on&quot;): &quot;I look at the rules first.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>まずルールを見てみます。</translation>
     </message>
     <message>
         <source>For now I have enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>ひとまずここまでにします。</translation>
     </message>
     <message>
         <source>Zelvano - basic</source>
         <extracomment>The window&apos;s title names the skill level. The title says &quot;champion&quot;, the options page &quot;champions&quot;: both are the same top level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - 初級</translation>
     </message>
     <message>
         <source>Zelvano - advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - 中級</translation>
     </message>
     <message>
         <source>Zelvano - master</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - 上級</translation>
     </message>
     <message>
         <source>Zelvano - champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - チャンピオン</translation>
     </message>
 </context>
 </TS>

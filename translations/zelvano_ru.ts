@@ -6,40 +6,40 @@
     <message>
         <source>with help</source>
         <extracomment>A small mark beside the score while a game is played with help (a hint, a move taken back): it stays out of the highscore list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>с помощью</translation>
     </message>
     <message>
         <source>This game gets no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта игра не попадёт в таблицу рекордов.</translation>
     </message>
     <message>
         <source>A hint was shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Была показана подсказка.</translation>
     </message>
     <message>
         <source>A move was taken back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Был отменён ход.</translation>
     </message>
     <message>
         <source>The best play of this deal was watched before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед игрой была просмотрена лучшая партия этой раздачи.</translation>
     </message>
     <message>
         <source>This game no longer counts for the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта игра больше не учитывается в таблице рекордов.</translation>
     </message>
     <message>
         <source>A move was taken back: no highscore entry.</source>
         <extracomment>Below the end message: why the game gets no highscore entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ход отменён: без записи в таблицу рекордов.</translation>
     </message>
     <message>
         <source>The best play was watched first: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшая партия просмотрена заранее: без записи в таблицу рекордов.</translation>
     </message>
     <message>
         <source>A hint was used: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использована подсказка: без записи в таблицу рекордов.</translation>
     </message>
 </context>
 <context>
@@ -47,37 +47,37 @@
     <message>
         <source>Best play: %1 points. ← → step, Space pauses, Esc leaves</source>
         <extracomment>The best play on the board, at its start: %1 its points, then the keys that steer it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучшая партия, очков: %1. ← → шаг, пробел — пауза, Esc — выход</translation>
     </message>
     <message>
         <source>Best play: %1 points, won. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшая партия, очков: %1, победа. Esc — выход</translation>
     </message>
     <message>
         <source>Best play: %1 points. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшая партия, очков: %1. Esc — выход</translation>
     </message>
     <message>
         <source>Best play %1/%2: %3</source>
         <extracomment>A step of the best play: %1 of %2 steps, %3 what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучшая партия %1/%2: %3</translation>
     </message>
     <message>
         <source>%1: %2 points</source>
         <extracomment>%1 the claim (&quot;claim “sequence”&quot;), %2 what it pays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, очков: %2</translation>
     </message>
     <message>
         <source>the cards left collected: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>оставшиеся карты собраны, очков: %1</translation>
     </message>
     <message>
         <source>%1 (paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (пауза)</translation>
     </message>
     <message>
         <source>Searching for the best play …</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт поиск лучшей партии…</translation>
     </message>
 </context>
 <context>
@@ -85,27 +85,27 @@
     <message>
         <source>Take back the move	Ctrl+Z</source>
         <extracomment>The board&apos;s context menu. The key after the tab is shown as the item&apos;s shortcut, in the names the keyboards of the language print on their keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отменить ход	Ctrl+Z</translation>
     </message>
     <message>
         <source>Play the move again	Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить ход	Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Hint: the next move	H</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: следующий ход	H</translation>
     </message>
     <message>
         <source>Restart this deal	Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграть эту раздачу заново	Ctrl+R</translation>
     </message>
     <message>
         <source>Show the best play	B</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать лучшую партию	B</translation>
     </message>
     <message>
         <source>Statistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика	Ctrl+T</translation>
     </message>
 </context>
 <context>
@@ -113,61 +113,61 @@
     <message>
         <source>red %1</source>
         <extracomment>A card by its colour and value (%1): &quot;red 7&quot;. Where the colour word agrees with the word for card, or comes after the number, write it so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>красная %1</translation>
     </message>
     <message>
         <source>green %1</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёная %1</translation>
     </message>
     <message>
         <source>blue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>синяя %1</translation>
     </message>
     <message>
         <source>violet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>фиолетовая %1</translation>
     </message>
     <message>
         <source>joker</source>
-        <translation type="unfinished"></translation>
+        <translation>джокер</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Zelvano – Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano – Справка</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Zelvano – Help&lt;/h2&gt;&lt;p&gt;The help file could not be found:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;It belongs in the game&apos;s data folder.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Zelvano – Справка&lt;/h2&gt;&lt;p&gt;Файл справки не найден:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Он должен лежать в папке данных игры.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>Highscore</name>
     <message>
         <source>Zelvano - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - Рекорды</translation>
     </message>
     <message>
         <source>remove all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>удалить все записи</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше имя</translation>
     </message>
     <message>
         <source>put in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>
@@ -175,25 +175,25 @@
     <message>
         <source>Your last game is back, paused: press P to go on.</source>
         <extracomment>On the board at the start: a game kept when the program was ended comes back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша прошлая игра вернулась, она на паузе: нажмите P, чтобы продолжить.</translation>
     </message>
     <message numerus="yes">
         <source>Your last game is back, paused: press P to go on. %n more kept games come back at the next starts.</source>
         <extracomment>As above, and %n more kept games wait for the next starts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ваша прошлая игра вернулась, она на паузе: нажмите P, чтобы продолжить. Ещё %n сохранённая игра вернётся при следующем запуске.</numerusform>
+            <numerusform>Ваша прошлая игра вернулась, она на паузе: нажмите P, чтобы продолжить. Ещё %n сохранённые игры вернутся при следующих запусках.</numerusform>
+            <numerusform>Ваша прошлая игра вернулась, она на паузе: нажмите P, чтобы продолжить. Ещё %n сохранённых игр вернутся при следующих запусках.</numerusform>
         </translation>
     </message>
     <message>
         <source>The game kept at the last close was damaged and has been dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра, сохранённая при последнем закрытии, была повреждена и удалена.</translation>
     </message>
     <message>
         <source>Deal %1 could not be kept when the game was last ended, and is lost.</source>
         <extracomment>%1: the deal&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздачу %1 не удалось сохранить при последнем выходе из игры, она потеряна.</translation>
     </message>
 </context>
 <context>
@@ -202,36 +202,42 @@
         <source>You must put the next
 card on the joker!</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Следующую карту нужно
+положить на джокера!</translation>
     </message>
     <message>
         <source>Hurrah,
 you made it!</source>
         <extracomment>Two lines; the first, a short exclamation, stands alone and larger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ура,
+у вас получилось!</translation>
     </message>
     <message>
         <source>Sorry
 but this wasn&apos;t enough.</source>
         <extracomment>Two lines; the first stands alone and larger. &quot;Sorry&quot; comes without its comma on purpose: players see it so. (German&apos;s &quot;Das ist sich leider nicht ausgegangen&quot; is Austrian, also on purpose.)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Жаль,
+но этого не хватило.</translation>
     </message>
     <message>
         <source>Do you really want to
 exit the game?</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите
+выйти из игры?</translation>
     </message>
     <message>
         <source>Do you really want to
 give up then game?</source>
         <extracomment>Two lines. &quot;then game&quot; is the game&apos;s own English, kept on purpose: it means &quot;the game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите
+сдаться?</translation>
     </message>
     <message>
         <source>Do you really want to
 reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите
+сбросить статистику?</translation>
     </message>
 </context>
 <context>
@@ -239,172 +245,173 @@ reset the statistics?</source>
     <message>
         <source>drop the %1 from stack %2 on position %3</source>
         <extracomment>A move: %1 the card (&quot;violet 6&quot;), %2 its stack, %3 the row position it goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из стопки %2 на место %3</translation>
     </message>
     <message>
         <source>claim “%1”</source>
         <extracomment>A move: claim the pattern %1, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>взять комбинацию «%1»</translation>
     </message>
     <message>
         <source>Hint: %1</source>
         <extracomment>A hint on the board and for a screen reader: %1 is the move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Back to game</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуться к игре</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки:</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить язык</translation>
     </message>
     <message>
         <source>I speak English.</source>
         <extracomment>The language row of the options page, in the language it names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Я говорю по-русски.</translation>
     </message>
     <message>
         <source>Sound on or off</source>
         <extracomment>Without a full stop, unlike the music&apos;s line: kept as players have always seen it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить звуки</translation>
     </message>
     <message>
         <source>Sound is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки включены.</translation>
     </message>
     <message>
         <source>Sound is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки выключены.</translation>
     </message>
     <message>
         <source>Music is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка выключена.</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить фон</translation>
     </message>
     <message>
         <source>Change skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить уровень</translation>
     </message>
     <message>
         <source>A card-pattern puzzle</source>
         <extracomment>Below the game&apos;s name on the info page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Карточная головоломка</translation>
     </message>
     <message>
         <source>Made by the Zelvano developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано разработчиками Zelvano</translation>
     </message>
     <message>
         <source>Deal %1</source>
         <extracomment>%1: the deal&apos;s number, which deals the same cards every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раздача %1</translation>
     </message>
     <message>
         <source>Restart this deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграть эту раздачу заново</translation>
     </message>
     <message>
         <source>The same cards, a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Те же карты, новая игра</translation>
     </message>
     <message>
         <source>Hint: the next move (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: следующий ход (H)</translation>
     </message>
     <message>
         <source>Shows a good next move. A game played with a hint stays out of the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает хороший следующий ход. Игра с подсказкой не попадает в таблицу рекордов.</translation>
     </message>
     <message>
         <source>Language: English</source>
         <extracomment>What a screen reader calls the language picture: &quot;Language:&quot; and this language&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Язык: русский</translation>
     </message>
     <message>
         <source>More languages …</source>
         <extracomment>A link below the options: every language the game speaks, each by its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Другие языки…</translation>
     </message>
     <message>
         <source>Background: grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон: серый</translation>
     </message>
     <message>
         <source>Background: brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон: коричневый</translation>
     </message>
     <message>
         <source>Background: green</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон: зелёный</translation>
     </message>
     <message>
         <source>Background: blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон: синий</translation>
     </message>
     <message>
         <source>Background: red</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон: красный</translation>
     </message>
     <message>
         <source>basic</source>
         <extracomment>The skill levels, from the easiest. The options page names the top level &quot;champions&quot;, the window&apos;s title &quot;champion&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>новичок</translation>
     </message>
     <message>
         <source>advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>опытный</translation>
     </message>
     <message>
         <source>master</source>
-        <translation type="unfinished"></translation>
+        <translation>мастер</translation>
     </message>
     <message>
         <source>champions</source>
-        <translation type="unfinished"></translation>
+        <translation>чемпион</translation>
     </message>
     <message>
         <source>Music on or off.
 Your own music (*.mid) goes in %1</source>
         <extracomment>The music picture&apos;s tooltip. %1: the folder where the player&apos;s own tunes go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить музыку.
+Свою музыку (*.mid) кладите в %1</translation>
     </message>
     <message>
         <source>Music: none</source>
         <extracomment>While music is on and no tune was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Музыка: нет</translation>
     </message>
     <message>
         <source>Music: %1</source>
         <extracomment>%1: the name of the tune playing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Музыка: %1</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки: включены</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки: выключены</translation>
     </message>
     <message>
         <source>Music: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка: выключена</translation>
     </message>
     <message>
         <source>Skill level: %1</source>
         <extracomment>%1: the skill level&apos;s name, as the options page writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уровень: %1</translation>
     </message>
 </context>
 <context>
@@ -412,20 +419,20 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>best found for this deal: %1; you: %2</source>
         <extracomment>The best result the solver found for the deal, and the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучший найденный результат: %1; у вас: %2</translation>
     </message>
     <message>
         <source>best found for this deal: %1 points; you: %2 points, %3 after the clock</source>
         <extracomment>%1: the best result the solver found for the deal, in points; %2: the points the player claimed (with the cards left, without the clock); %3: the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучший найденный результат, очков: %1; у вас: %2, с учётом часов: %3</translation>
     </message>
     <message>
         <source>Show the best play (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать лучшую партию (B)</translation>
     </message>
     <message>
         <source>Shows the best play found for this deal on the board, move by move</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает на столе лучшую партию, найденную для этой раздачи, ход за ходом</translation>
     </message>
 </context>
 <context>
@@ -433,299 +440,299 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>only red</source>
         <extracomment>The patterns the row of four cards is tested against. Players know them by these names: use the words card players of the language use (pair, three of a kind, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>только красные</translation>
     </message>
     <message>
         <source>only green</source>
-        <translation type="unfinished"></translation>
+        <translation>только зелёные</translation>
     </message>
     <message>
         <source>only blue</source>
-        <translation type="unfinished"></translation>
+        <translation>только синие</translation>
     </message>
     <message>
         <source>only violet</source>
-        <translation type="unfinished"></translation>
+        <translation>только фиолетовые</translation>
     </message>
     <message>
         <source>two equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>пара</translation>
     </message>
     <message>
         <source>three equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>три одинаковых</translation>
     </message>
     <message>
         <source>two pairs with equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>две пары</translation>
     </message>
     <message>
         <source>four equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>четыре одинаковых</translation>
     </message>
     <message>
         <source>sum bigger than 44</source>
-        <translation type="unfinished"></translation>
+        <translation>сумма больше 44</translation>
     </message>
     <message>
         <source>only odd values</source>
-        <translation type="unfinished"></translation>
+        <translation>только нечётные</translation>
     </message>
     <message>
         <source>sum smaller then 14</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;smaller then&quot;): &quot;sum smaller than 14&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сумма меньше 14</translation>
     </message>
     <message>
         <source>multiples of 2 (2 4 6 8 10 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>кратные 2 (2 4 6 8 10 12)</translation>
     </message>
     <message>
         <source>sequence (e.g. 5 6 7 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>последовательность (напр. 5 6 7 8)</translation>
     </message>
     <message>
         <source>multiples of 3 (3 6 9 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>кратные 3 (3 6 9 12)</translation>
     </message>
     <message>
         <source>values and colors total different</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;total different&quot;): &quot;values and colours all different&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>все значения и цвета разные</translation>
     </message>
     <message>
         <source>numbers consisting of digit 1 (1 or 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>только цифра 1 (1 или 11)</translation>
     </message>
     <message>
         <source>multiples of 4 (4 8 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>кратные 4 (4 8 12)</translation>
     </message>
     <message>
         <source>4 times the number 4</source>
-        <translation type="unfinished"></translation>
+        <translation>четыре четвёрки</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Y</source>
         <extracomment>The one letter that answers yes to a question, as the player types it (German: J). The help names it too. Y works in every language but German as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Д</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The one letter that answers no (German: N). N works in every language as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Н</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The hint of the OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Zelvano - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - Статистика</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Last game: deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя игра: раздача %1</translation>
     </message>
     <message>
         <source>No game counted yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыгранных игр пока нет</translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить статистику</translation>
     </message>
     <message>
         <source>Set every figure to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнулить все показатели</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Games in which a hint was shown, a move was taken back or the best play was watched first</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры, в которых была показана подсказка, отменён ход или заранее просмотрена лучшая партия</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Выиграно</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Проиграно</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент побед</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучший счёт</translation>
     </message>
     <message>
         <source>Average score</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний счёт</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний счёт</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая серия</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшая серия</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Время в игре</translation>
     </message>
     <message>
         <source>Played with help</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры с помощью</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Your settings and highscores will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши настройки и рекорды не будут сохранены.</translation>
     </message>
     <message>
         <source>The saved settings and highscores could not be read. The game starts with its defaults and will not write over the file in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать сохранённые настройки и рекорды. Игра запускается с настройками по умолчанию и в этом сеансе не будет перезаписывать файл.</translation>
     </message>
     <message>
         <source>Your highscore entry was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша запись в таблице рекордов не сохранена.</translation>
     </message>
     <message>
         <source>Your game statistics were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша игровая статистика не сохранена.</translation>
     </message>
     <message>
         <source>The best result found for your last game was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучший найденный результат вашей прошлой игры не сохранён.</translation>
     </message>
     <message>
         <source>Your settings (skill level, background, language, sound, music, window position) were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши настройки (уровень, фон, язык, звуки, музыка, положение окна) не сохранены.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен.</translation>
     </message>
     <message>
         <source>You have no permission to write to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет прав на запись в папку %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 доступен только для чтения.</translation>
     </message>
     <message>
         <source>The disk that holds %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск, на котором находится %1, доступен только для чтения.</translation>
     </message>
     <message>
         <source>You have no permission to read the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нет прав на чтение файла настроек %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MiB, far too large to be the game&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 больше 1 МиБ — слишком большой для файла этой игры.</translation>
     </message>
     <message>
         <source>Saved, the settings file %1 would be larger than 1 MiB and could not be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>После сохранения файл настроек %1 стал бы больше 1 МиБ, и его нельзя было бы прочитать снова.</translation>
     </message>
     <message>
         <source>%1, or a folder on the way to it, is not what it should be (a folder where a file should be, or the other way round).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 или одна из папок на пути к нему имеет не тот тип (папка там, где должен быть файл, или наоборот).</translation>
     </message>
     <message>
         <source>The system reported an error while writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система сообщила об ошибке при записи %1.</translation>
     </message>
     <message>
         <source>Free some space on the disk, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Освободите место на диске и попробуйте снова.</translation>
     </message>
     <message>
         <source>Give yourself write permission on the folder (for example: chmod u+rwx &quot;%1&quot;), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дайте себе право на запись в эту папку (например: chmod u+rwx &quot;%1&quot;) и попробуйте снова.</translation>
     </message>
     <message>
         <source>The game leaves it as it is. To let the game save, make it writable (chmod u+w &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра оставит его как есть. Чтобы игра могла сохранять, разрешите запись в файл (chmod u+w &quot;%1&quot;).</translation>
     </message>
     <message>
         <source>Make the disk writable, or keep the settings elsewhere (XDG_CONFIG_HOME).</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешите запись на диск или храните настройки в другом месте (XDG_CONFIG_HOME).</translation>
     </message>
     <message>
         <source>Give yourself permission to read it (for example: chmod u+rw &quot;%1&quot;, and chmod u+rwx on its folder), then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дайте себе право на чтение (например: chmod u+rw &quot;%1&quot; и chmod u+rwx для его папки) и запустите игру снова.</translation>
     </message>
     <message>
         <source>Move %1 away or delete it; the game then makes a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместите или удалите %1 — тогда игра создаст новый файл.</translation>
     </message>
     <message>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте позже.</translation>
     </message>
     <message>
         <source>“%1”</source>
         <extracomment>A key or section of the settings file, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
         <extracomment>%1: the first few names; %2: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и ещё %2</translation>
     </message>
     <message>
         <source>Press OK to try again, or Cancel to give the entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите OK, чтобы попробовать снова, или «Отмена», чтобы отказаться от записи.</translation>
     </message>
     <message>
         <source>Some values in the settings file %1 are damaged (they hold control characters the game never writes): %2. The game uses its defaults for them and replaces them when it next saves them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые значения в файле настроек %1 повреждены (в них есть управляющие символы, которые игра никогда не записывает): %2. Игра использует для них значения по умолчанию и заменит их при следующем сохранении.</translation>
     </message>
     <message>
         <source>notes and duplicate lines</source>
-        <translation type="unfinished"></translation>
+        <translation>комментарии и повторяющиеся строки</translation>
     </message>
     <message>
         <source>The settings file %1 would have grown past 1 MiB and could not have been read again. To keep your settings, highscores and statistics, the game left out entries that are not its own, the largest first: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 превысил бы 1 МиБ, и его нельзя было бы прочитать снова. Чтобы сохранить ваши настройки, рекорды и статистику, игра пропустила чужие записи, начиная с самых больших: %2.</translation>
     </message>
 </context>
 <context>
@@ -733,73 +740,73 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>New game</source>
         <extracomment>The toolbar&apos;s buttons, as a screen reader names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдаться</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Об игре</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>F2, Ctrl+N</source>
         <extracomment>The keys of the toolbar&apos;s buttons, as the language&apos;s keyboards label them (German: &quot;Strg+N&quot;). The letters stay as they are: they are the keys the game listens to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F2, Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip (%1) with the keys that press it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -807,67 +814,67 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>Score:</source>
         <extracomment>Before the score, above the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Счёт:</translation>
     </message>
     <message>
         <source>I start a new game.</source>
         <extracomment>Tooltip of the new game button, said by the player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начинаю новую игру.</translation>
     </message>
     <message>
         <source>I give up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдаюсь.</translation>
     </message>
     <message>
         <source>You want to give up a game before you started it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотите сдаться, ещё не начав игру?</translation>
     </message>
     <message>
         <source>I need a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мне нужен перерыв.</translation>
     </message>
     <message>
         <source>You want to make a break and didn&apos;t begun yet?</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;make a break&quot;, &quot;didn&apos;t begun&quot;): it means &quot;You want to take a break before you have started?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Хотите передохнуть, ещё не начав игру?</translation>
     </message>
     <message>
         <source>Who are the best?</source>
-        <translation type="unfinished"></translation>
+        <translation>Кто здесь лучшие?</translation>
     </message>
     <message>
         <source>I want to change something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хочу кое-что изменить.</translation>
     </message>
     <message>
         <source>Who invented this game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Кто придумал эту игру?</translation>
     </message>
     <message>
         <source>I take a glimpse on the rules.</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;a glimpse on&quot;): &quot;I look at the rules first.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сначала загляну в правила.</translation>
     </message>
     <message>
         <source>For now I have enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока с меня хватит.</translation>
     </message>
     <message>
         <source>Zelvano - basic</source>
         <extracomment>The window&apos;s title names the skill level. The title says &quot;champion&quot;, the options page &quot;champions&quot;: both are the same top level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - новичок</translation>
     </message>
     <message>
         <source>Zelvano - advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - опытный</translation>
     </message>
     <message>
         <source>Zelvano - master</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - мастер</translation>
     </message>
     <message>
         <source>Zelvano - champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - чемпион</translation>
     </message>
 </context>
 </TS>

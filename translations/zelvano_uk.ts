@@ -6,40 +6,40 @@
     <message>
         <source>with help</source>
         <extracomment>A small mark beside the score while a game is played with help (a hint, a move taken back): it stays out of the highscore list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>з допомогою</translation>
     </message>
     <message>
         <source>This game gets no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця гра не потрапить до таблиці рекордів.</translation>
     </message>
     <message>
         <source>A hint was shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Було показано підказку.</translation>
     </message>
     <message>
         <source>A move was taken back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Було скасовано хід.</translation>
     </message>
     <message>
         <source>The best play of this deal was watched before the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед грою було переглянуто найкращу партію цієї роздачі.</translation>
     </message>
     <message>
         <source>This game no longer counts for the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця гра більше не враховується в таблиці рекордів.</translation>
     </message>
     <message>
         <source>A move was taken back: no highscore entry.</source>
         <extracomment>Below the end message: why the game gets no highscore entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Хід скасовано: без запису в таблицю рекордів.</translation>
     </message>
     <message>
         <source>The best play was watched first: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкращу партію переглянуто заздалегідь: без запису в таблицю рекордів.</translation>
     </message>
     <message>
         <source>A hint was used: no highscore entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використано підказку: без запису в таблицю рекордів.</translation>
     </message>
 </context>
 <context>
@@ -47,37 +47,37 @@
     <message>
         <source>Best play: %1 points. ← → step, Space pauses, Esc leaves</source>
         <extracomment>The best play on the board, at its start: %1 its points, then the keys that steer it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Найкраща партія, балів: %1. ← → крок, пробіл — пауза, Esc — вихід</translation>
     </message>
     <message>
         <source>Best play: %1 points, won. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкраща партія, балів: %1, перемога. Esc — вихід</translation>
     </message>
     <message>
         <source>Best play: %1 points. Esc leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкраща партія, балів: %1. Esc — вихід</translation>
     </message>
     <message>
         <source>Best play %1/%2: %3</source>
         <extracomment>A step of the best play: %1 of %2 steps, %3 what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Найкраща партія %1/%2: %3</translation>
     </message>
     <message>
         <source>%1: %2 points</source>
         <extracomment>%1 the claim (&quot;claim “sequence”&quot;), %2 what it pays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, балів: %2</translation>
     </message>
     <message>
         <source>the cards left collected: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>решту карт зібрано, балів: %1</translation>
     </message>
     <message>
         <source>%1 (paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (пауза)</translation>
     </message>
     <message>
         <source>Searching for the best play …</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук найкращої партії…</translation>
     </message>
 </context>
 <context>
@@ -85,27 +85,27 @@
     <message>
         <source>Take back the move	Ctrl+Z</source>
         <extracomment>The board&apos;s context menu. The key after the tab is shown as the item&apos;s shortcut, in the names the keyboards of the language print on their keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати хід	Ctrl+Z</translation>
     </message>
     <message>
         <source>Play the move again	Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити хід	Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Hint: the next move	H</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказка: наступний хід	H</translation>
     </message>
     <message>
         <source>Restart this deal	Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Зіграти цю роздачу знову	Ctrl+R</translation>
     </message>
     <message>
         <source>Show the best play	B</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати найкращу партію	B</translation>
     </message>
     <message>
         <source>Statistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика	Ctrl+T</translation>
     </message>
 </context>
 <context>
@@ -113,61 +113,61 @@
     <message>
         <source>red %1</source>
         <extracomment>A card by its colour and value (%1): &quot;red 7&quot;. Where the colour word agrees with the word for card, or comes after the number, write it so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>червона %1</translation>
     </message>
     <message>
         <source>green %1</source>
-        <translation type="unfinished"></translation>
+        <translation>зелена %1</translation>
     </message>
     <message>
         <source>blue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>синя %1</translation>
     </message>
     <message>
         <source>violet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>фіолетова %1</translation>
     </message>
     <message>
         <source>joker</source>
-        <translation type="unfinished"></translation>
+        <translation>джокер</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Zelvano – Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano – Довідка</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Zelvano – Help&lt;/h2&gt;&lt;p&gt;The help file could not be found:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;It belongs in the game&apos;s data folder.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Zelvano – Довідка&lt;/h2&gt;&lt;p&gt;Не вдалося знайти файл довідки:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Він має лежати в теці даних гри.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>Highscore</name>
     <message>
         <source>Zelvano - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - Рекорди</translation>
     </message>
     <message>
         <source>remove all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>видалити всі записи</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім’я</translation>
     </message>
     <message>
         <source>put in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>
@@ -175,25 +175,25 @@
     <message>
         <source>Your last game is back, paused: press P to go on.</source>
         <extracomment>On the board at the start: a game kept when the program was ended comes back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша попередня гра повернулася, вона на паузі: натисніть P, щоб продовжити.</translation>
     </message>
     <message numerus="yes">
         <source>Your last game is back, paused: press P to go on. %n more kept games come back at the next starts.</source>
         <extracomment>As above, and %n more kept games wait for the next starts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ваша попередня гра повернулася, вона на паузі: натисніть P, щоб продовжити. Ще %n збережена гра повернеться під час наступного запуску.</numerusform>
+            <numerusform>Ваша попередня гра повернулася, вона на паузі: натисніть P, щоб продовжити. Ще %n збережені гри повернуться під час наступних запусків.</numerusform>
+            <numerusform>Ваша попередня гра повернулася, вона на паузі: натисніть P, щоб продовжити. Ще %n збережених ігор повернуться під час наступних запусків.</numerusform>
         </translation>
     </message>
     <message>
         <source>The game kept at the last close was damaged and has been dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гра, збережена під час останнього закриття, була пошкоджена й видалена.</translation>
     </message>
     <message>
         <source>Deal %1 could not be kept when the game was last ended, and is lost.</source>
         <extracomment>%1: the deal&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Роздачу %1 не вдалося зберегти під час останнього виходу з гри, її втрачено.</translation>
     </message>
 </context>
 <context>
@@ -202,36 +202,42 @@
         <source>You must put the next
 card on the joker!</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Наступну карту треба
+покласти на джокера!</translation>
     </message>
     <message>
         <source>Hurrah,
 you made it!</source>
         <extracomment>Two lines; the first, a short exclamation, stands alone and larger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ура,
+у вас вийшло!</translation>
     </message>
     <message>
         <source>Sorry
 but this wasn&apos;t enough.</source>
         <extracomment>Two lines; the first stands alone and larger. &quot;Sorry&quot; comes without its comma on purpose: players see it so. (German&apos;s &quot;Das ist sich leider nicht ausgegangen&quot; is Austrian, also on purpose.)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шкода,
+але цього не вистачило.</translation>
     </message>
     <message>
         <source>Do you really want to
 exit the game?</source>
         <extracomment>Two lines: the line break parts them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете
+вийти з гри?</translation>
     </message>
     <message>
         <source>Do you really want to
 give up then game?</source>
         <extracomment>Two lines. &quot;then game&quot; is the game&apos;s own English, kept on purpose: it means &quot;the game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете
+здатися?</translation>
     </message>
     <message>
         <source>Do you really want to
 reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете
+скинути статистику?</translation>
     </message>
 </context>
 <context>
@@ -239,172 +245,173 @@ reset the statistics?</source>
     <message>
         <source>drop the %1 from stack %2 on position %3</source>
         <extracomment>A move: %1 the card (&quot;violet 6&quot;), %2 its stack, %3 the row position it goes on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 зі стосу %2 на місце %3</translation>
     </message>
     <message>
         <source>claim “%1”</source>
         <extracomment>A move: claim the pattern %1, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>взяти комбінацію «%1»</translation>
     </message>
     <message>
         <source>Hint: %1</source>
         <extracomment>A hint on the board and for a screen reader: %1 is the move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Підказка: %1</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Back to game</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернутися до гри</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування:</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити мову</translation>
     </message>
     <message>
         <source>I speak English.</source>
         <extracomment>The language row of the options page, in the language it names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Я говорю українською.</translation>
     </message>
     <message>
         <source>Sound on or off</source>
         <extracomment>Without a full stop, unlike the music&apos;s line: kept as players have always seen it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути або вимкнути звуки</translation>
     </message>
     <message>
         <source>Sound is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки увімкнено.</translation>
     </message>
     <message>
         <source>Sound is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки вимкнено.</translation>
     </message>
     <message>
         <source>Music is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Музику вимкнено.</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити тло</translation>
     </message>
     <message>
         <source>Change skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити рівень</translation>
     </message>
     <message>
         <source>A card-pattern puzzle</source>
         <extracomment>Below the game&apos;s name on the info page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Карткова головоломка</translation>
     </message>
     <message>
         <source>Made by the Zelvano developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Створено розробниками Zelvano</translation>
     </message>
     <message>
         <source>Deal %1</source>
         <extracomment>%1: the deal&apos;s number, which deals the same cards every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Роздача %1</translation>
     </message>
     <message>
         <source>Restart this deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Зіграти цю роздачу знову</translation>
     </message>
     <message>
         <source>The same cards, a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ті самі карти, нова гра</translation>
     </message>
     <message>
         <source>Hint: the next move (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказка: наступний хід (H)</translation>
     </message>
     <message>
         <source>Shows a good next move. A game played with a hint stays out of the highscore list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує добрий наступний хід. Гра з підказкою не потрапляє до таблиці рекордів.</translation>
     </message>
     <message>
         <source>Language: English</source>
         <extracomment>What a screen reader calls the language picture: &quot;Language:&quot; and this language&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мова: українська</translation>
     </message>
     <message>
         <source>More languages …</source>
         <extracomment>A link below the options: every language the game speaks, each by its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інші мови…</translation>
     </message>
     <message>
         <source>Background: grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло: сіре</translation>
     </message>
     <message>
         <source>Background: brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло: коричневе</translation>
     </message>
     <message>
         <source>Background: green</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло: зелене</translation>
     </message>
     <message>
         <source>Background: blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло: синє</translation>
     </message>
     <message>
         <source>Background: red</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло: червоне</translation>
     </message>
     <message>
         <source>basic</source>
         <extracomment>The skill levels, from the easiest. The options page names the top level &quot;champions&quot;, the window&apos;s title &quot;champion&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>новачок</translation>
     </message>
     <message>
         <source>advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>досвідчений</translation>
     </message>
     <message>
         <source>master</source>
-        <translation type="unfinished"></translation>
+        <translation>майстер</translation>
     </message>
     <message>
         <source>champions</source>
-        <translation type="unfinished"></translation>
+        <translation>чемпіон</translation>
     </message>
     <message>
         <source>Music on or off.
 Your own music (*.mid) goes in %1</source>
         <extracomment>The music picture&apos;s tooltip. %1: the folder where the player&apos;s own tunes go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути або вимкнути музику.
+Власну музику (*.mid) кладіть у %1</translation>
     </message>
     <message>
         <source>Music: none</source>
         <extracomment>While music is on and no tune was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Музика: немає</translation>
     </message>
     <message>
         <source>Music: %1</source>
         <extracomment>%1: the name of the tune playing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Музика: %1</translation>
     </message>
     <message>
         <source>Sound: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки: увімкнено</translation>
     </message>
     <message>
         <source>Sound: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки: вимкнено</translation>
     </message>
     <message>
         <source>Music: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Музика: вимкнено</translation>
     </message>
     <message>
         <source>Skill level: %1</source>
         <extracomment>%1: the skill level&apos;s name, as the options page writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень: %1</translation>
     </message>
 </context>
 <context>
@@ -412,20 +419,20 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>best found for this deal: %1; you: %2</source>
         <extracomment>The best result the solver found for the deal, and the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Найкращий знайдений результат: %1; у вас: %2</translation>
     </message>
     <message>
         <source>best found for this deal: %1 points; you: %2 points, %3 after the clock</source>
         <extracomment>%1: the best result the solver found for the deal, in points; %2: the points the player claimed (with the cards left, without the clock); %3: the player&apos;s final score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Найкращий знайдений результат, балів: %1; у вас: %2, з урахуванням годинника: %3</translation>
     </message>
     <message>
         <source>Show the best play (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати найкращу партію (B)</translation>
     </message>
     <message>
         <source>Shows the best play found for this deal on the board, move by move</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує на столі найкращу партію, знайдену для цієї роздачі, хід за ходом</translation>
     </message>
 </context>
 <context>
@@ -433,299 +440,299 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>only red</source>
         <extracomment>The patterns the row of four cards is tested against. Players know them by these names: use the words card players of the language use (pair, three of a kind, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>лише червоні</translation>
     </message>
     <message>
         <source>only green</source>
-        <translation type="unfinished"></translation>
+        <translation>лише зелені</translation>
     </message>
     <message>
         <source>only blue</source>
-        <translation type="unfinished"></translation>
+        <translation>лише сині</translation>
     </message>
     <message>
         <source>only violet</source>
-        <translation type="unfinished"></translation>
+        <translation>лише фіолетові</translation>
     </message>
     <message>
         <source>two equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>пара</translation>
     </message>
     <message>
         <source>three equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>три однакові</translation>
     </message>
     <message>
         <source>two pairs with equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>дві пари</translation>
     </message>
     <message>
         <source>four equal values</source>
-        <translation type="unfinished"></translation>
+        <translation>чотири однакові</translation>
     </message>
     <message>
         <source>sum bigger than 44</source>
-        <translation type="unfinished"></translation>
+        <translation>сума більша за 44</translation>
     </message>
     <message>
         <source>only odd values</source>
-        <translation type="unfinished"></translation>
+        <translation>лише непарні</translation>
     </message>
     <message>
         <source>sum smaller then 14</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;smaller then&quot;): &quot;sum smaller than 14&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сума менша за 14</translation>
     </message>
     <message>
         <source>multiples of 2 (2 4 6 8 10 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>кратні 2 (2 4 6 8 10 12)</translation>
     </message>
     <message>
         <source>sequence (e.g. 5 6 7 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>послідовність (напр. 5 6 7 8)</translation>
     </message>
     <message>
         <source>multiples of 3 (3 6 9 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>кратні 3 (3 6 9 12)</translation>
     </message>
     <message>
         <source>values and colors total different</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;total different&quot;): &quot;values and colours all different&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>усі значення й кольори різні</translation>
     </message>
     <message>
         <source>numbers consisting of digit 1 (1 or 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>лише цифра 1 (1 або 11)</translation>
     </message>
     <message>
         <source>multiples of 4 (4 8 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>кратні 4 (4 8 12)</translation>
     </message>
     <message>
         <source>4 times the number 4</source>
-        <translation type="unfinished"></translation>
+        <translation>чотири четвірки</translation>
     </message>
 </context>
 <context>
     <name>Question</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Y</source>
         <extracomment>The one letter that answers yes to a question, as the player types it (German: J). The help names it too. Y works in every language but German as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Т</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The one letter that answers no (German: N). N works in every language as well.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Н</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The hint of the OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Zelvano - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - Статистика</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Last game: deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання гра: роздача %1</translation>
     </message>
     <message>
         <source>No game counted yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Зіграних ігор ще немає</translation>
     </message>
     <message>
         <source>Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути статистику</translation>
     </message>
     <message>
         <source>Set every figure to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнулити всі показники</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Games in which a hint was shown, a move was taken back or the best play was watched first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігри, у яких було показано підказку, скасовано хід або заздалегідь переглянуто найкращу партію</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Зіграно</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Виграно</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Програно</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток перемог</translation>
     </message>
     <message>
         <source>Best score</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкращий рахунок</translation>
     </message>
     <message>
         <source>Average score</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній рахунок</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній рахунок</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна серія</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдовша серія</translation>
     </message>
     <message>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Час у грі</translation>
     </message>
     <message>
         <source>Played with help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігри з допомогою</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Your settings and highscores will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші налаштування й рекорди не буде збережено.</translation>
     </message>
     <message>
         <source>The saved settings and highscores could not be read. The game starts with its defaults and will not write over the file in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати збережені налаштування й рекорди. Гра запускається з типовими налаштуваннями й у цьому сеансі не перезаписуватиме файл.</translation>
     </message>
     <message>
         <source>Your highscore entry was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш запис у таблиці рекордів не збережено.</translation>
     </message>
     <message>
         <source>Your game statistics were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашу ігрову статистику не збережено.</translation>
     </message>
     <message>
         <source>The best result found for your last game was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкращий знайдений результат вашої попередньої гри не збережено.</translation>
     </message>
     <message>
         <source>Your settings (skill level, background, language, sound, music, window position) were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші налаштування (рівень, тло, мова, звуки, музика, положення вікна) не збережено.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заповнено.</translation>
     </message>
     <message>
         <source>You have no permission to write to the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас немає права на запис до теки %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань %1 доступний лише для читання.</translation>
     </message>
     <message>
         <source>The disk that holds %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск, на якому лежить %1, доступний лише для читання.</translation>
     </message>
     <message>
         <source>You have no permission to read the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас немає права на читання файлу налаштувань %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is larger than 1 MiB, far too large to be the game&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань %1 більший за 1 МіБ — завеликий, щоб бути файлом цієї гри.</translation>
     </message>
     <message>
         <source>Saved, the settings file %1 would be larger than 1 MiB and could not be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після збереження файл налаштувань %1 став би більшим за 1 МіБ, і його не вдалося б прочитати знову.</translation>
     </message>
     <message>
         <source>%1, or a folder on the way to it, is not what it should be (a folder where a file should be, or the other way round).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 або одна з тек на шляху до нього має не той тип (тека там, де має бути файл, або навпаки).</translation>
     </message>
     <message>
         <source>The system reported an error while writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система повідомила про помилку під час запису %1.</translation>
     </message>
     <message>
         <source>Free some space on the disk, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільніть місце на диску й спробуйте знову.</translation>
     </message>
     <message>
         <source>Give yourself write permission on the folder (for example: chmod u+rwx &quot;%1&quot;), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надайте собі право на запис до цієї теки (наприклад: chmod u+rwx &quot;%1&quot;) і спробуйте знову.</translation>
     </message>
     <message>
         <source>The game leaves it as it is. To let the game save, make it writable (chmod u+w &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Гра залишить його як є. Щоб гра могла зберігати, дозвольте запис у файл (chmod u+w &quot;%1&quot;).</translation>
     </message>
     <message>
         <source>Make the disk writable, or keep the settings elsewhere (XDG_CONFIG_HOME).</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозвольте запис на диск або зберігайте налаштування деінде (XDG_CONFIG_HOME).</translation>
     </message>
     <message>
         <source>Give yourself permission to read it (for example: chmod u+rw &quot;%1&quot;, and chmod u+rwx on its folder), then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надайте собі право на читання (наприклад: chmod u+rw &quot;%1&quot; і chmod u+rwx для його теки) і запустіть гру знову.</translation>
     </message>
     <message>
         <source>Move %1 away or delete it; the game then makes a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістіть або видаліть %1 — тоді гра створить новий файл.</translation>
     </message>
     <message>
         <source>Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте пізніше.</translation>
     </message>
     <message>
         <source>“%1”</source>
         <extracomment>A key or section of the settings file, in the language&apos;s quotation marks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 and %2 more</source>
         <extracomment>%1: the first few names; %2: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 і ще %2</translation>
     </message>
     <message>
         <source>Press OK to try again, or Cancel to give the entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть OK, щоб спробувати знову, або «Скасувати», щоб відмовитися від запису.</translation>
     </message>
     <message>
         <source>Some values in the settings file %1 are damaged (they hold control characters the game never writes): %2. The game uses its defaults for them and replaces them when it next saves them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Деякі значення у файлі налаштувань %1 пошкоджено (вони містять керівні символи, яких гра ніколи не записує): %2. Гра використовує для них типові значення й замінить їх під час наступного збереження.</translation>
     </message>
     <message>
         <source>notes and duplicate lines</source>
-        <translation type="unfinished"></translation>
+        <translation>коментарі та повторювані рядки</translation>
     </message>
     <message>
         <source>The settings file %1 would have grown past 1 MiB and could not have been read again. To keep your settings, highscores and statistics, the game left out entries that are not its own, the largest first: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань %1 перевищив би 1 МіБ, і його не вдалося б прочитати знову. Щоб зберегти ваші налаштування, рекорди й статистику, гра пропустила чужі записи, починаючи з найбільших: %2.</translation>
     </message>
 </context>
 <context>
@@ -733,73 +740,73 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>New game</source>
         <extracomment>The toolbar&apos;s buttons, as a screen reader names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нова гра</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Здатися</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорди</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Про гру</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>F2, Ctrl+N</source>
         <extracomment>The keys of the toolbar&apos;s buttons, as the language&apos;s keyboards label them (German: &quot;Strg+N&quot;). The letters stay as they are: they are the keys the game listens to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F2, Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip (%1) with the keys that press it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -807,67 +814,67 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>Score:</source>
         <extracomment>Before the score, above the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рахунок:</translation>
     </message>
     <message>
         <source>I start a new game.</source>
         <extracomment>Tooltip of the new game button, said by the player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Починаю нову гру.</translation>
     </message>
     <message>
         <source>I give up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здаюся.</translation>
     </message>
     <message>
         <source>You want to give up a game before you started it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хочете здатися, ще не почавши гру?</translation>
     </message>
     <message>
         <source>I need a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мені потрібна перерва.</translation>
     </message>
     <message>
         <source>You want to make a break and didn&apos;t begun yet?</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;make a break&quot;, &quot;didn&apos;t begun&quot;): it means &quot;You want to take a break before you have started?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Хочете перепочити, ще не почавши гру?</translation>
     </message>
     <message>
         <source>Who are the best?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто тут найкращі?</translation>
     </message>
     <message>
         <source>I want to change something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хочу дещо змінити.</translation>
     </message>
     <message>
         <source>Who invented this game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто вигадав цю гру?</translation>
     </message>
     <message>
         <source>I take a glimpse on the rules.</source>
         <extracomment>The game&apos;s own English, kept on purpose (&quot;a glimpse on&quot;): &quot;I look at the rules first.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спершу зазирну в правила.</translation>
     </message>
     <message>
         <source>For now I have enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що з мене досить.</translation>
     </message>
     <message>
         <source>Zelvano - basic</source>
         <extracomment>The window&apos;s title names the skill level. The title says &quot;champion&quot;, the options page &quot;champions&quot;: both are the same top level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - новачок</translation>
     </message>
     <message>
         <source>Zelvano - advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - досвідчений</translation>
     </message>
     <message>
         <source>Zelvano - master</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - майстер</translation>
     </message>
     <message>
         <source>Zelvano - champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvano - чемпіон</translation>
     </message>
 </context>
 </TS>
