@@ -39,10 +39,12 @@ bool IsLetterKey(int key, const QString& letter) {
 } // namespace
 
 bool TYesNoDialog::LetterAnswer(int key) {
-    // The language's own letters (J and N in German); every other language also takes Y and N,
-    // for a keyboard that does not type its letters. German's Y is not a yes.
-    const bool latin = !IsGerman();
-    if (IsLetterKey(key, QuestionText(TQuestionText::YesKey)) || (latin && key == Qt::Key_Y)) {
+    // The language's own letters (J and N in German). A language whose letters are Latin also
+    // takes Y and N, for a keyboard that types other letters; German's Y is not a yes. Cyrillic
+    // letters take no others: on a Ukrainian keyboard the key printed N types its yes.
+    const QString yes = QuestionText(TQuestionText::YesKey);
+    const bool latin = !IsGerman() && !yes.isEmpty() && yes.at(0).unicode() < 0x80;
+    if (IsLetterKey(key, yes) || (latin && key == Qt::Key_Y)) {
         YesBtnClick();
         return true;
     }

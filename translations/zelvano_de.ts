@@ -132,6 +132,200 @@
         </message>
     </context>
     <context>
+        <name>Glossary</name>
+        <message>
+            <source>card</source>
+            <extracomment>A playing card of the deck: 52 in four colours with the values 1 to 13, and two jokers.</extracomment>
+            <translation>Karte</translation>
+        </message>
+        <message>
+            <source>deck</source>
+            <extracomment>All the cards of the game.</extracomment>
+            <translation>Kartenspiel</translation>
+        </message>
+        <message>
+            <source>joker</source>
+            <extracomment>The wild card: while it lies in the row, the next card must cover it.</extracomment>
+            <translation>Joker</translation>
+        </message>
+        <message>
+            <source>row</source>
+            <extracomment>The four cards side by side that the patterns are tested against.</extracomment>
+            <translation>Reihe</translation>
+        </message>
+        <message>
+            <source>row position</source>
+            <extracomment>One of the four places of the row, counted from the left ("position 2").</extracomment>
+            <translation>Reihenplatz</translation>
+        </message>
+        <message>
+            <source>stack</source>
+            <extracomment>One of the five open piles of cards below the row; only its top card can be taken.</extracomment>
+            <translation>Stapel</translation>
+        </message>
+        <message>
+            <source>drop</source>
+            <extracomment>To put a card from a stack onto a row position, covering the card there.</extracomment>
+            <translation>ablegen</translation>
+        </message>
+        <message>
+            <source>cover</source>
+            <extracomment>What a dropped card does to the card it lands on, which leaves the game.</extracomment>
+            <translation>decken</translation>
+        </message>
+        <message>
+            <source>move</source>
+            <extracomment>A drop or a claim; what a hint or the best play shows.</extracomment>
+            <translation>Zug</translation>
+        </message>
+        <message>
+            <source>pattern</source>
+            <extracomment>What the row is tested against ("only red", "sequence"); each can be claimed once a game.</extracomment>
+            <translation>Muster</translation>
+        </message>
+        <message>
+            <source>claim</source>
+            <extracomment>To take an offered pattern for its points.</extracomment>
+            <translation>nehmen</translation>
+        </message>
+        <message>
+            <source>offered</source>
+            <extracomment>A pattern the row matches now, flashing, ready to be claimed.</extracomment>
+            <translation>angeboten</translation>
+        </message>
+        <message>
+            <source>colour bonus</source>
+            <extracomment>Triple points for some patterns when every coloured card of the row has one colour.</extracomment>
+            <translation>Farbbonus</translation>
+        </message>
+        <message>
+            <source>points</source>
+            <extracomment>What a claim pays, and what the clock takes away.</extracomment>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>score</source>
+            <extracomment>The points of the game so far, shown above the board.</extracomment>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>clock</source>
+            <extracomment>It takes one point every 300 ms while a game runs.</extracomment>
+            <translation>Uhr</translation>
+        </message>
+        <message>
+            <source>deal</source>
+            <extracomment>The cards as they were laid out for one game; every deal has a number that deals it again.</extracomment>
+            <translation>Spiel (Spiel Nr. …)</translation>
+        </message>
+        <message>
+            <source>new game</source>
+            <extracomment>The toolbar's first button: shuffle and deal anew.</extracomment>
+            <translation>neues Spiel</translation>
+        </message>
+        <message>
+            <source>give up</source>
+            <extracomment>To end the running game as lost.</extracomment>
+            <translation>aufgeben</translation>
+        </message>
+        <message>
+            <source>pause</source>
+            <extracomment>The clock stands and the board is hidden.</extracomment>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>skill level</source>
+            <extracomment>basic, advanced, master or champions: how many patterns a game has.</extracomment>
+            <translation>Spielstärke</translation>
+        </message>
+        <message>
+            <source>highscore list</source>
+            <extracomment>The fifteen best scores of a skill level, with the players' names.</extracomment>
+            <translation>Bestenliste</translation>
+        </message>
+        <message>
+            <source>hint</source>
+            <extracomment>The solver's next move, shown on the board when asked for (H).</extracomment>
+            <translation>Tipp</translation>
+        </message>
+        <message>
+            <source>take back</source>
+            <extracomment>To undo the last drop or claim (Ctrl+Z).</extracomment>
+            <translation>Zug zurücknehmen</translation>
+        </message>
+        <message>
+            <source>play again</source>
+            <extracomment>To redo a move taken back.</extracomment>
+            <translation>Zug noch einmal</translation>
+        </message>
+        <message>
+            <source>best play</source>
+            <extracomment>The best line of moves the solver found for a deal, shown on the board after a game.</extracomment>
+            <translation>beste Partie</translation>
+        </message>
+        <message>
+            <source>best found</source>
+            <extracomment>The points of the best play, beside what the player made of the deal.</extracomment>
+            <translation>bestes gefundenes Ergebnis</translation>
+        </message>
+        <message>
+            <source>statistics</source>
+            <extracomment>The counts of games, wins, scores and time per skill level.</extracomment>
+            <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>with help</source>
+            <extracomment>A game played with a hint, a move taken back, or the best play watched first: it stays out of the highscore list. The mark beside the score says "with help".</extracomment>
+            <translation>mit Hilfe</translation>
+        </message>
+        <message>
+            <source>kept game</source>
+            <extracomment>A game the program kept when it was ended (by the desktop), back at the next start, paused.</extracomment>
+            <translation>gespeichertes Spiel</translation>
+        </message>
+        <message>
+            <source>options</source>
+            <extracomment>The options page: language, sound, music, background, skill level.</extracomment>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>background</source>
+            <extracomment>The colour of the board's wood: grey, brown, green, blue or red.</extracomment>
+            <translation>Hintergrund</translation>
+        </message>
+        <message>
+            <source>sound</source>
+            <extracomment>The short noises of the game, as against its music.</extracomment>
+            <translation>Geräusche</translation>
+        </message>
+        <message>
+            <source>music</source>
+            <translation>Musik</translation>
+        </message>
+        <message>
+            <source>in hand</source>
+            <extracomment>The card being dragged or lifted by a key, not yet dropped.</extracomment>
+            <translation>in der Hand</translation>
+        </message>
+        <message>
+            <source>red</source>
+            <extracomment>The four colours of the cards (and of four patterns).</extracomment>
+            <translation>rot</translation>
+        </message>
+        <message>
+            <source>green</source>
+            <translation>grün</translation>
+        </message>
+        <message>
+            <source>blue</source>
+            <translation>blau</translation>
+        </message>
+        <message>
+            <source>violet</source>
+            <translation>violett</translation>
+        </message>
+    </context>
+    <context>
         <name>Help</name>
         <message>
             <source>Zelvano – Help</source>
