@@ -93,6 +93,11 @@ QFont THintMark::TextFont() const {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(12, m_height * 3 / 5));
     font.setBold(true);
+    // A long note in a long language, or the smallest window: smaller, down to a size still read
+    // with ease, rather than cut off at the board's edge.
+    const QString words = Joined(m_text, m_link);
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(words) + m_height > m_room.width())
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 

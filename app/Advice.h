@@ -52,12 +52,13 @@ class THintMark : public QWidget {
     QRect TextBox() const;
     // A press on the box of words while it carries a link.
     std::function<void()> OnLink;
+    // The font the words are drawn in: smaller where a long text would not fit the board.
+    QFont TextFont() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QFont TextFont() const;
     void PlaceLinkArea();
 
     QList<QRect> m_places;

@@ -105,6 +105,8 @@ class TDecorLabel : public QWidget {
     void SetSmallestPixelSize(int pixelSize);
     // The font the text is drawn in: the label's own, or a smaller one where it would not fit.
     QFont FittedFont() const;
+    // The room the text has along its line, in pixels.
+    int LineRoom() const;
 
   signals:
     void Clicked();
@@ -115,9 +117,6 @@ class TDecorLabel : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    // The room the text has along its line, in pixels.
-    int LineRoom() const;
-
     QString m_text;
     int m_smallestPixelSize = 0;
     QColor m_colour = Qt::black;

@@ -247,6 +247,8 @@ void TOptionsDialog::CreateLanguagePage(const TImageList& bitmaps) {
         link->setObjectName(QStringLiteral("Language_") + QString::fromLatin1(l.Tag));
         link->setAccessibleName(link->Text());
         link->setCursor(Qt::PointingHandCursor);
+        // The system's language stands out: it is the one Enter takes.
+        if (l.Code == SystemLanguage()) link->SetColour(QColor(0xff, 0xd8, 0x6a));
         const int code = l.Code;
         connect(link, &TDecorLabel::Clicked, this, [this, code] { LanguageChosen(code); });
         m_languageLinks.push_back(link);

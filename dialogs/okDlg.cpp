@@ -120,6 +120,15 @@ bool TOKDialog::LetterAnswer(int key) {
 void TOKDialog::SetNote(const QString& note) {
     Note->setText(note);
     Note->setVisible(!note.isEmpty());
+    // Four lines at most: a longer note (a long language, a score of many digits) in a smaller
+    // font, down to one still read with ease, rather than cut off at the bottom.
+    QFont font = Note->font();
+    font.setPixelSize(11);
+    Note->setFont(font);
+    while (font.pixelSize() > 9 && Note->heightForWidth(Note->width()) > Note->height()) {
+        font.setPixelSize(font.pixelSize() - 1);
+        Note->setFont(font);
+    }
 }
 
 TMessage TOKDialog::MessageFor(int kind) {

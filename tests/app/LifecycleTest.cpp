@@ -475,6 +475,51 @@ TEST_F(Lifecycle, FirstStartAsksForTheLanguage) {
               "Du willst ein Spiel aufgeben, bevor Du begonnen hast?");
 }
 
+// The stored number of a language: 1 German, 0 English, -1 none chosen, and from 2 on the
+// languages added since. Version 1.1 read every number but 1 as English and wrote back what it
+// read; so does this version with a number it does not know. Both ways, a player's choice
+// survives a start of the other version.
+TEST_F(Lifecycle, AStoredLanguageSurvivesEveryVersion) {
+    const TScopedLanguage keepLanguage;
+    // What version 1.1 did with "tongue", its whole handling of the language: read at the start,
+    // German for 1 and English for anything else, written back at the close.
+    const auto version11 = [this] {
+        TIniStore store(iniPath);
+        const int language = store.ReadInt(QStringLiteral("common"), QStringLiteral("tongue"), -1);
+        const bool german = language == 1;
+        store.WriteInt(QStringLiteral("common"), QStringLiteral("tongue"), language);
+        return german;
+    };
+    const auto close = [this] {
+        dialogs.Expect("TYesNoDialog", Press("YesBtn", mrYes));
+        ClickButton(form->ToolButton(TTool::Exit));
+        ASSERT_FALSE(form->isVisible());
+    };
+    const struct {
+        int stored;
+        const char* title;
+    } cases[] = {{7, nullptr}, {99, "Zelvano - basic"}, {1, "Zelvano - Anfänger"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Start(false, QStringLiteral("tongue=%1\n").arg(c.stored));
+        EXPECT_EQ(LanguageCode(), c.stored);
+        if (c.title) {
+            EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+        }
+        close();
+        EXPECT_TRUE(IniText().contains(QStringLiteral("tongue=%1\n").arg(c.stored)))
+            << IniText().toStdString();
+        EXPECT_EQ(version11(), c.stored == 1);
+        EXPECT_TRUE(IniText().contains(QStringLiteral("tongue=%1\n").arg(c.stored))) << "1.1 writes it back";
+        delete form;
+        form = nullptr;
+    }
+    // A number this version does not know is English: its texts and its help.
+    SetLanguage(99);
+    EXPECT_EQ(MainTitle(1), QStringLiteral("Zelvano - basic"));
+    EXPECT_STREQ(TLanguage::Current().Info().Tag, "en");
+}
+
 TEST_F(Lifecycle, TimerFlashesOffersOnlyBeforeTheEnd) {
     Start();
     SetTable("r4 g4 b9 v13", {{"r3"}, {"r5"}, {"r7"}, {"r8"}, {"r10"}});
