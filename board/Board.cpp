@@ -132,6 +132,13 @@ void TBoard::LetGoOfDocuments() {
     BackTexture = QImage();
     BackTexture2x = QImage();
     m_texture = QImage();
+    // The big bitmaps keep their memory from one layout to the next; after a larger window that
+    // is memory the present size does not fill. Each is moved into a block of its own size.
+    m_canvas.Image = m_canvasStore.Fit(m_canvas.Image);
+    BoardBackground = m_backgroundStore.Fit(BoardBackground);
+    CardFaces = m_cards.Fit(CardFaces);
+    ValueGlyphs = m_glyphs.Fit(ValueGlyphs);
+    PatternPictures = m_patterns.Fit(PatternPictures);
 }
 
 bool TBoard::HoldsDocuments() const {

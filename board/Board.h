@@ -50,7 +50,7 @@ class TBoard {
     bool LayoutBoard(int bw, int bh);
     // Lets go of what only a new layout needs, until the next layout makes it again: the vector
     // pictures' read documents and the decoded background texture (BackTexture is null
-    // meanwhile).
+    // meanwhile); and of the memory a larger board filled.
     void LetGoOfDocuments();
     bool HoldsDocuments() const;
 

@@ -329,6 +329,12 @@ TEST_P(ScaledBoard, LetGoOfAndMadeAgainTheBoardIsTheSame) {
     EXPECT_FALSE(board.BackTexture.isNull());
     EXPECT_EQ(board.BoardBackground, background);
     EXPECT_EQ(board.CardFaces, cards);
+    // Let go of again after the larger size: its bitmaps move into memory of their own size.
+    const uchar* large = board.BoardBackground.constBits();
+    board.LetGoOfDocuments();
+    EXPECT_NE(board.BoardBackground.constBits(), large);
+    EXPECT_EQ(board.BoardBackground, background);
+    EXPECT_EQ(board.CardFaces, cards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ScaledBoard, ::testing::Values(1.0, 1.25, 1.5, 2.0),
