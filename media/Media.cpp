@@ -94,10 +94,10 @@ enum class AudioState { Untried, Open, Failed };
 AudioState audioState = AudioState::Untried;
 bool sdlAudioReady = false; // SDL's audio part started, with or without a device
 
-// The effects are loaded on first use and kept for the rest of the run; a name that has
-// no resource is remembered as such so it is not looked up again.
+// The effects are loaded on first use and kept for the rest of the run, in the device's format
+// (the mixer converts them as it loads them, and keeps nothing of the file); a name that has no
+// resource is remembered as such so it is not looked up again.
 struct Effect {
-    QByteArray bytes;
     Mix_Chunk* chunk = nullptr;
 };
 std::map<QString, Effect>& Effects() {
@@ -358,12 +358,12 @@ void PlayEffect(const QString& name) {
     if (it == effects.end()) {
         Effect effect;
         QFile file(QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"));
-        if (file.open(QIODevice::ReadOnly)) effect.bytes = file.readAll();
-        if (!effect.bytes.isEmpty()) {
-            SDL_RWops* rw = Sdl()->RWFromConstMem(effect.bytes.constData(), int(effect.bytes.size()));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!bytes.isEmpty()) {
+            SDL_RWops* rw = Sdl()->RWFromConstMem(bytes.constData(), int(bytes.size()));
             effect.chunk = rw ? Sdl()->LoadWAV_RW(rw, 1) : nullptr;
         }
-        it = effects.emplace(name, std::move(effect)).first;
+        it = effects.emplace(name, effect).first;
     }
     // Always channel 0: the new effect cuts off whatever effect is still sounding.
     if (it->second.chunk) Sdl()->PlayChannel(0, it->second.chunk, 0);
