@@ -399,7 +399,7 @@ void TMusic::Start(const QStringList& folders, bool musicOn) {
     d.current = QFileInfo(d.names.value(0)).fileName();
     if (d.index < 0) return;
     // With the music off the tune waits, read, without the sound system: loading SDL, the mixer
-    // and the synthesizer for a tune nobody hears costs about 10 MB.
+    // and the synthesizer for a tune nobody hears costs about 11 MB.
     if (musicOn)
         d.OpenCurrent();
     else
