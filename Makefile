@@ -19,9 +19,10 @@ bench:
 	cmake --build build-bench --target zelvano_bench -j$(JOBS)
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/zelvano_bench
 
-# Start time and memory beside other card games, where they are installed.
+# Start time and memory, with sound and music on and off, beside an empty Qt window of the same
+# size and other card games where they are installed.
 bench-start: build
-	scripts/bench-start $(BUILD)/bin/zelvano
+	scripts/bench-start $(BUILD)/bin/zelvano $(BUILD)/bench/zelvano_empty_window
 
 test-asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELVANO_SANITIZE=ON -DZELVANO_BENCH=OFF

@@ -236,7 +236,10 @@ void TMainform::FormCreate() {
     // Audio (SDL, the device, the synthesizer with its soundfont) takes longer to set up than
     // the board takes to lay out and paint, and part of it waits on the desktop's session bus:
     // the music begins right after the board is on the screen, and opening it sets up the rest.
-    AfterFirstPaint(box, [this] { midi.Start(QStringList{DataDir, PlayerMusicFolder()}); });
+    AfterFirstPaint(box, [this] {
+        if (SoundOn) OpenAudio(); // loaded at the first click, the first effect would come late
+        midi.Start(QStringList{DataDir, PlayerMusicFolder()}, MusicOn);
+    });
     if (stored.ReadFlag(Common, QStringLiteral("max"), false))
         setWindowState(windowState() | Qt::WindowMaximized);
 

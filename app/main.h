@@ -146,7 +146,10 @@ class TMainform : public QWidget, public TOptionsHost, public TSessionHost, publ
 
     // The options dialog's side.
     bool SoundEnabled() const override { return SoundOn; }
-    void SetSoundEnabled(bool on) override { SoundOn = on; }
+    void SetSoundEnabled(bool on) override {
+        SoundOn = on;
+        if (on) OpenAudio(); // the sound system loads now, not at the next click
+    }
     bool MusicEnabled() const override { return MusicOn; }
     void SwitchMusic() override;
     QString MusicFileName() const override;

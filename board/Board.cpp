@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -97,6 +98,7 @@ void TBoard::LoadArtwork() {
         std::async(std::launch::async, [this] { LoadPicture(m_cards, QStringLiteral(":/board/cards.svg")); });
     m_stripsFor = QSize();
     m_deviceBitmapsFor = 0;
+    m_decodeTexture = false;
     ScoreFont = QImage(QStringLiteral(":/board/scorefont.png")).convertToFormat(QImage::Format_RGB32);
     if (ScoreFont.width() < 11 * ScoreGlyphWidth || ScoreFont.height() < 2 * ScoreGlyphHeight) {
         qWarning("Zelvano: the score digits are missing or broken; digits from a font are drawn");
@@ -124,6 +126,19 @@ void TBoard::LetGoOfDocuments() {
     WaitForArtwork();
     for (TStripPicture* picture : {&m_cards, &m_glyphs, &m_patterns})
         picture->LetGoOfDocuments();
+    // The background is built: the decoded texture is only wanted again by the next layout,
+    // which decodes it anew (750 KB, on a scaled screen up to 4 MB more with its sharper twin).
+    if (!BackTexture.isNull()) m_decodeTexture = true;
+    BackTexture = QImage();
+    BackTexture2x = QImage();
+    m_texture = QImage();
+    // The big bitmaps keep their memory from one layout to the next; after a larger window that
+    // is memory the present size does not fill. Each is moved into a block of its own size.
+    m_canvas.Image = m_canvasStore.Fit(m_canvas.Image);
+    BoardBackground = m_backgroundStore.Fit(BoardBackground);
+    CardFaces = m_cards.Fit(CardFaces);
+    ValueGlyphs = m_glyphs.Fit(ValueGlyphs);
+    PatternPictures = m_patterns.Fit(PatternPictures);
 }
 
 bool TBoard::HoldsDocuments() const {
@@ -135,11 +150,11 @@ bool TBoard::LayoutBoard(int bw, int bh) {
     WaitForArtwork();
     m_ratio = m_canvas.Ratio > 0 ? m_canvas.Ratio : 1.0;
     const QSize device(Dev(bw), Dev(bh));
-    PrepareDeviceBitmaps();
     // The background is built, and the canvas set to it, while the other cores render the
     // pictures: neither needs the other. The canvas starts as the new background, so nothing it
     // held before can show, and the next full paint only adds the pieces.
     RenderStrips([this, device] {
+        PrepareDeviceBitmaps();
         BuildBackground(device);
         if (m_canvas.Image.size() != device) {
             m_canvas.Image = QImage();
@@ -167,6 +182,7 @@ static QImage ScaleRows(const QImage& twoRows, int width, int rowHeight) {
 }
 
 void TBoard::PrepareDeviceBitmaps() {
+    if (std::exchange(m_decodeTexture, false)) LoadJpegResource(QStringLiteral("BACK"), BackTexture);
     const auto sources = std::make_pair(BackTexture.cacheKey(), ScoreFont.cacheKey());
     if (m_deviceBitmapsFor == m_ratio && m_deviceSources == sources) return;
     m_deviceBitmapsFor = m_ratio;

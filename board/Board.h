@@ -48,7 +48,9 @@ class TBoard {
     // Lays the board out for a paint box of bw x bh at the canvas's ratio and rebuilds every
     // off-screen bitmap. Returns false (changing nothing) for a paint box 100 pixels high or less.
     bool LayoutBoard(int bw, int bh);
-    // Lets go of the vector pictures' read documents until the next layout reads them again.
+    // Lets go of what only a new layout needs, until the next layout makes it again: the vector
+    // pictures' read documents and the decoded background texture (BackTexture is null
+    // meanwhile); and of the memory a larger board filled.
     void LetGoOfDocuments();
     bool HoldsDocuments() const;
 
@@ -114,6 +116,7 @@ class TBoard {
     QSize m_stripsFor;              // device card and pattern size the strips were rendered at
     qreal m_ratio = 1.0;            // of the last layout
     bool m_canvasUnknown = true;    // the canvas may hold anything: a full paint copies the whole background
+    bool m_decodeTexture = false;   // BackTexture was let go of: the next layout decodes it again
     qreal m_deviceBitmapsFor = 0;   // ratio the texture and digits below were made for
     std::pair<qint64, qint64> m_deviceSources; // and the pictures they were made from
     QImage m_texture;                          // BackTexture at device resolution

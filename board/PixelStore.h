@@ -17,6 +17,11 @@ class TPixelStore {
     // An RGB32 picture of w x h; its pixels are not cleared. Release the store's last picture
     // first (assign it a null QImage): a block still held is never handed out twice.
     QImage Make(int w, int h);
+    // The store's last picture again, from a block of its own size, when the block it lies in
+    // was made for a larger one (a window made smaller keeps the pages the larger one filled):
+    // same size, same pixels. Any other picture comes back as it is. The old block goes once
+    // nobody holds a picture made from it.
+    QImage Fit(const QImage& picture);
 
     struct Block {
         explicit Block(size_t size);

@@ -206,6 +206,9 @@ std::vector<std::shared_ptr<QSvgRenderer>> TStripPicture::CellRenderers(const Cu
         }
         doc += cut.Tail;
         m_texts.push_back(doc.toUtf8());
+        // Kept for the rest of the run, so without the room the conversion reserved for the
+        // worst case (three bytes a character): that would keep the text three times over.
+        m_texts.back().squeeze();
         auto r = NewRenderer(m_texts.back());
         if (!r->isValid()) {
             m_texts.clear();

@@ -47,6 +47,8 @@ class TStripPicture {
     void LetGoOfDocuments();
     // True while at least one read document is kept.
     bool HoldsDocuments() const;
+    // The strip last rendered, from memory of its own size (see TPixelStore::Fit).
+    QImage Fit(const QImage& strip) const { return m_store.Fit(strip); }
 
     struct Cut; // the picture's text cut at its groups and their elements
 

@@ -42,16 +42,16 @@ QImage DeviceTexture(const QImage& texture, const QImage& twin, qreal ratio) {
     return out;
 }
 
-void TDeviceTexture::Set(const QImage& texture, const QImage& twin) {
+void TDeviceTexture::Set(const QImage& texture, TTwin twin) {
     m_texture = texture;
-    m_twin = twin;
+    m_twin = std::move(twin);
     m_ratio = 0; // made again at the next paint
 }
 
 const QImage& TDeviceTexture::For(qreal ratio) {
     if (ratio != m_ratio) {
         m_ratio = ratio;
-        m_device = DeviceTexture(m_texture, m_twin, ratio);
+        m_device = DeviceTexture(m_texture, ratio == 1.0 || !m_twin ? QImage() : m_twin(), ratio);
     }
     return m_device;
 }
@@ -80,6 +80,12 @@ void Bevel(QPainter& p, QRect r, int width, QColor topLeft, QColor bottomRight) 
     }
 }
 
+// A twin that is there already.
+TTwin Given(const QImage& twin) {
+    if (twin.isNull()) return {};
+    return [twin] { return twin; };
+}
+
 const QColor BevelLight(255, 255, 255);
 const QColor BevelDark(128, 128, 128);
 
@@ -87,12 +93,15 @@ const QColor BevelDark(128, 128, 128);
 
 // ---------------------------------------------------------------------------------------------
 
-TBevelPanel::TBevelPanel(QWidget* parent, const QImage& texture, const QImage& twin) : QWidget(parent) {
-    m_texture.Set(texture, twin);
+TBevelPanel::TBevelPanel(QWidget* parent, const QImage& texture, const QImage& twin)
+    : TBevelPanel(parent, texture, Given(twin)) {}
+
+TBevelPanel::TBevelPanel(QWidget* parent, const QImage& texture, TTwin twin) : QWidget(parent) {
+    m_texture.Set(texture, std::move(twin));
 }
 
 void TBevelPanel::SetTexture(const QImage& texture, const QImage& twin) {
-    m_texture.Set(texture, twin);
+    m_texture.Set(texture, Given(twin));
     update();
 }
 
@@ -113,15 +122,18 @@ void TBevelPanel::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------------------------
 
-TFormFill::TFormFill(QWidget* parent, const QImage& texture, const QImage& twin) : QWidget(parent) {
-    m_texture.Set(texture, twin);
+TFormFill::TFormFill(QWidget* parent, const QImage& texture, const QImage& twin)
+    : TFormFill(parent, texture, Given(twin)) {}
+
+TFormFill::TFormFill(QWidget* parent, const QImage& texture, TTwin twin) : QWidget(parent) {
+    m_texture.Set(texture, std::move(twin));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     FollowParent(this, this);
     lower();
 }
 
 void TFormFill::SetTexture(const QImage& texture, const QImage& twin) {
-    m_texture.Set(texture, twin);
+    m_texture.Set(texture, Given(twin));
     update();
 }
 
@@ -274,14 +286,19 @@ QImage KeyedByCorner(const QImage& picture) {
 } // namespace
 
 TPictureControl::TPictureControl(QWidget* parent, const QImage& picture, const QImage& twin)
-    : QWidget(parent) {
-    SetPicture(picture, twin);
+    : TPictureControl(parent, picture, Given(twin)) {}
+
+TPictureControl::TPictureControl(QWidget* parent, const QImage& picture, TTwin twin) : QWidget(parent) {
+    SetPicture(picture, std::move(twin));
 }
 
 void TPictureControl::SetPicture(const QImage& picture, const QImage& twin) {
+    SetPicture(picture, Given(twin));
+}
+
+void TPictureControl::SetPicture(const QImage& picture, TTwin twin) {
     m_keyed = KeyedByCorner(picture);
-    // Each picture keyed by its own corner: the twin's key is the same colour in its own art.
-    m_keyedTwin = picture.isNull() ? QImage() : KeyedByCorner(twin);
+    m_twin = std::move(twin);
     m_ratio = 0; // the screen's picture is made again at the next paint
     update();
 }
@@ -291,7 +308,9 @@ void TPictureControl::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     if (ratio != m_ratio) {
         m_ratio = ratio;
-        m_device = DevicePicture(m_keyed, m_keyedTwin, ratio);
+        // Each picture keyed by its own corner: the twin's key is the same colour in its own art.
+        const QImage keyedTwin = ratio == 1.0 || !m_twin ? QImage() : KeyedByCorner(m_twin());
+        m_device = DevicePicture(m_keyed, keyedTwin, ratio);
     }
     QPainter p(this);
     p.drawImage(0, 0, m_device);
@@ -355,6 +374,31 @@ QImage TImageList::LoadOrPlaceholder(const QString& path, QSize expected) {
     return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
+// The twins, each read when it is first asked for. Shared with the dialogs' pictures.
+struct TImageList::Twins {
+    std::array<QImage, Count> images;
+    std::array<QSize, Count> expected; // the picture's size times its factor; empty: none wanted
+    std::array<bool, Count> read{};
+
+    const QImage& Get(int index) {
+        static const QImage none;
+        if (index < 0 || index >= Count) return none;
+        if (!read[index]) {
+            read[index] = true;
+            // A twin that is missing or of the wrong size is left out: the picture itself is
+            // scaled then, which is blurred but never misplaced.
+            QImage twin(QStringLiteral(":/dialogs/") +
+                        SharpFile(PictureTable[index].file, SharpFactor(index)));
+            if (!twin.isNull() && !expected[index].isEmpty() && twin.size() == expected[index])
+                images[index] = twin.convertToFormat(twin.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                            : QImage::Format_RGB32);
+        }
+        return images[index];
+    }
+};
+
+TImageList::TImageList() : m_twins(std::make_shared<Twins>()) {}
+
 TImageList::~TImageList() {
     if (m_loading.valid()) m_loading.get();
 }
@@ -371,20 +415,14 @@ void TImageList::WaitForPictures() const {
     else
         const_cast<TImageList*>(this)->Load();
     m_loaded = true;
+    for (int i = 0; i < Count; ++i)
+        m_twins->expected[i] = m_bitmaps[i].size() * SharpFactor(i);
 }
 
 void TImageList::Load() {
     const QString folder = QStringLiteral(":/dialogs/");
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Count; ++i)
         m_bitmaps[i] = LoadOrPlaceholder(folder + QLatin1String(PictureTable[i].file), PictureTable[i].size);
-        // A twin that is missing or of the wrong size is left out: the picture itself is
-        // scaled then, which is blurred but never misplaced.
-        const int factor = SharpFactor(i);
-        QImage twin(folder + SharpFile(PictureTable[i].file, factor));
-        if (!twin.isNull() && twin.size() == m_bitmaps[i].size() * factor)
-            m_sharp[i] =
-                twin.convertToFormat(twin.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    }
 }
 
 int TImageList::SharpFactor(int index) {
@@ -393,8 +431,12 @@ int TImageList::SharpFactor(int index) {
 
 const QImage& TImageList::Sharp(int index) const {
     WaitForPictures();
-    static const QImage none;
-    return index >= 0 && index < Count ? m_sharp[index] : none;
+    return m_twins->Get(index);
+}
+
+TTwin TImageList::SharpLater(int index) const {
+    WaitForPictures();
+    return [twins = m_twins, index] { return twins->Get(index); };
 }
 
 const QImage& TImageList::Bitmap(int index) const {

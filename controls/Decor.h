@@ -7,11 +7,17 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <future>
+#include <memory>
 
 // Tiles the texture over the rectangle, the first tile at origin. A texture that carries a
 // device pixel ratio tiles at its own size on the window, its pixels the screen's.
 void TileTexture(QPainter& painter, const QRect& rect, const QImage& texture, QPoint origin = QPoint());
+
+// A picture's sharper twin, asked for only when a scaled screen first needs it (a null image
+// where there is none). On a screen of scale 1 the twins are never read at all.
+using TTwin = std::function<QImage()>;
 
 // A tiling texture at `ratio` times its size, carrying that ratio: the texture itself at 1, its
 // twice-as-large twin at 2, otherwise the twin (or, lacking one, the texture) scaled smoothly.
@@ -21,11 +27,12 @@ QImage DeviceTexture(const QImage& texture, const QImage& twin, qreal ratio);
 // A texture with its sharper twin, made again for the screen's ratio when that changes.
 class TDeviceTexture {
   public:
-    void Set(const QImage& texture, const QImage& twin);
+    void Set(const QImage& texture, TTwin twin);
     const QImage& For(qreal ratio);
 
   private:
-    QImage m_texture, m_twin, m_device;
+    QImage m_texture, m_device;
+    TTwin m_twin;
     qreal m_ratio = 0;
 };
 
@@ -40,6 +47,7 @@ class TBevelPanel : public QWidget {
 
     // The twin, where there is one, is the texture at twice the size for scaled screens.
     TBevelPanel(QWidget* parent, const QImage& texture, const QImage& twin = QImage());
+    TBevelPanel(QWidget* parent, const QImage& texture, TTwin twin);
     void SetTexture(const QImage& texture, const QImage& twin = QImage());
 
   protected:
@@ -54,6 +62,7 @@ class TFormFill : public QWidget {
     Q_OBJECT
   public:
     TFormFill(QWidget* parent, const QImage& texture, const QImage& twin = QImage());
+    TFormFill(QWidget* parent, const QImage& texture, TTwin twin);
     void SetTexture(const QImage& texture, const QImage& twin = QImage());
 
   protected:
@@ -138,7 +147,9 @@ class TPictureControl : public QWidget {
     Q_OBJECT
   public:
     TPictureControl(QWidget* parent, const QImage& picture, const QImage& twin = QImage());
+    TPictureControl(QWidget* parent, const QImage& picture, TTwin twin);
     void SetPicture(const QImage& picture, const QImage& twin = QImage());
+    void SetPicture(const QImage& picture, TTwin twin);
     void SetHint(const QString& hint) { setToolTip(hint); }
 
   signals:
@@ -150,7 +161,8 @@ class TPictureControl : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QImage m_keyed, m_keyedTwin, m_device;
+    QImage m_keyed, m_device;
+    TTwin m_twin;
     qreal m_ratio = 0;
     bool m_pressed = false;
 };
@@ -160,7 +172,7 @@ class TImageList {
   public:
     enum { Face, Logo, Stone, Info, Sound, Music, Tongue, Background, Strength, FlagsDe, FlagsEn, Count };
 
-    TImageList() = default;
+    TImageList();
     ~TImageList();
     // Starts reading the pictures on another thread: the window has other things to do first,
     // and the first picture asked for waits for them. Without it, the first picture asked for
@@ -173,8 +185,11 @@ class TImageList {
     // The same picture drawn finer, for screens that show more than one pixel per pixel of the
     // window: twice its size, the info picture four times (its page shows it doubled). Null
     // for a bad index or where the art has no twin of the right size; then the picture itself
-    // is scaled.
+    // is scaled. Read on the first call, and kept.
     const QImage& Sharp(int index) const;
+    // Sharp(index), read only when it is first called for: what the dialogs hand their
+    // pictures, so that a screen that never shows them finer never reads them.
+    TTwin SharpLater(int index) const;
     // How much larger the twin of a picture is than the picture.
     static int SharpFactor(int index);
 
@@ -185,8 +200,9 @@ class TImageList {
     void Load();
     void WaitForPictures() const;
 
+    struct Twins;
     std::array<QImage, Count> m_bitmaps;
-    std::array<QImage, Count> m_sharp;
+    std::shared_ptr<Twins> m_twins; // shared with the dialogs' pictures, which may outlive the list
     mutable std::future<void> m_loading;
     mutable bool m_loaded = false;
 };

@@ -33,8 +33,8 @@ THighscoreDlg::THighscoreDlg(QWidget* mainform, TIniStore& ini, const TChiffre& 
     setFont(bold);
 
     const QImage& stone = bitmaps.Bitmap(TImageList::Stone);
-    const QImage& sharpStone = bitmaps.Sharp(TImageList::Stone);
-    new TFormFill(this, bitmaps.Bitmap(TImageList::Face), bitmaps.Sharp(TImageList::Face));
+    const TTwin sharpStone = bitmaps.SharpLater(TImageList::Stone);
+    new TFormFill(this, bitmaps.Bitmap(TImageList::Face), bitmaps.SharpLater(TImageList::Face));
 
     auto* titlePanel = new TBevelPanel(this, stone, sharpStone);
     titlePanel->setGeometry(11, 12, 298, 33);

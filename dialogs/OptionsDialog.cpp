@@ -20,7 +20,7 @@ namespace {
 // The options and language pages' pictures are 50 x 50 with a white margin; the control is a
 // pixel smaller and leaves the margin's last row and column out.
 TPictureControl* MakeImage(QWidget* parent, const TImageList& bitmaps, int index, QPoint at) {
-    auto* image = new TPictureControl(parent, bitmaps.Bitmap(index), bitmaps.Sharp(index));
+    auto* image = new TPictureControl(parent, bitmaps.Bitmap(index), bitmaps.SharpLater(index));
     image->setGeometry(at.x(), at.y(), 49, 49);
     return image;
 }
@@ -35,10 +35,12 @@ int Wrap(int x, int n) {
 TOptionsDialog::TOptionsDialog(QWidget* mainform, TOptionsHost& host, const TImageList& bitmaps)
     : TGameDialog(mainform, QSize(ClientWidth, ClientHeight)), m_host(host) {
 
-    LMDFormFill1 = new TFormFill(this, bitmaps.Bitmap(TImageList::Face), bitmaps.Sharp(TImageList::Face));
+    LMDFormFill1 =
+        new TFormFill(this, bitmaps.Bitmap(TImageList::Face), bitmaps.SharpLater(TImageList::Face));
     Shape1 = new TFrameShape(this, 3);
 
-    LMDLImage1 = new TPictureControl(this, bitmaps.Bitmap(TImageList::Logo), bitmaps.Sharp(TImageList::Logo));
+    LMDLImage1 =
+        new TPictureControl(this, bitmaps.Bitmap(TImageList::Logo), bitmaps.SharpLater(TImageList::Logo));
     LMDLImage1->setGeometry(4, 12, 105, 77);
 
     // The title and version stand in the left column on every page, reading upwards.
@@ -58,7 +60,8 @@ TOptionsDialog::TOptionsDialog(QWidget* mainform, TOptionsHost& host, const TIma
     connect(OKBtn, &TJetButton::OnClick, this, &TOptionsDialog::exitClick);
 
     for (TBevelPanel** page : {&InfoPanel, &OptionsPanel, &LanguagePanel}) {
-        *page = new TBevelPanel(this, bitmaps.Bitmap(TImageList::Stone), bitmaps.Sharp(TImageList::Stone));
+        *page =
+            new TBevelPanel(this, bitmaps.Bitmap(TImageList::Stone), bitmaps.SharpLater(TImageList::Stone));
         (*page)->setGeometry(108, 12, 289, 373);
     }
     CreateInfoPage(bitmaps);
@@ -163,7 +166,7 @@ void TOptionsDialog::CreateInfoPage(const TImageList& bitmaps) {
     // Its twin is drawn at twice the page picture's size, for scaled screens.
     const QImage& small = bitmaps.Bitmap(TImageList::Info);
     const QImage picture = small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    InfoImg = new TPictureControl(InfoPanel, picture, bitmaps.Sharp(TImageList::Info));
+    InfoImg = new TPictureControl(InfoPanel, picture, bitmaps.SharpLater(TImageList::Info));
     InfoImg->setGeometry((InfoPanel->width() - picture.width()) / 2, 118, picture.width(), picture.height());
 
     InfoSubtitle = MakeLabel(InfoPanel, QRect(12, 248, 265, 22), 16, false, centred);

@@ -39,8 +39,8 @@ TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& 
     : TGameDialog(mainform, QSize(ClientWidth, ClientHeight)), m_ini(ini), m_question(question) {
     setObjectName(QStringLiteral("StatisticsDlg"));
     const QImage& stone = bitmaps.Bitmap(TImageList::Stone);
-    const QImage& sharpStone = bitmaps.Sharp(TImageList::Stone);
-    new TFormFill(this, bitmaps.Bitmap(TImageList::Face), bitmaps.Sharp(TImageList::Face));
+    const TTwin sharpStone = bitmaps.SharpLater(TImageList::Stone);
+    new TFormFill(this, bitmaps.Bitmap(TImageList::Face), bitmaps.SharpLater(TImageList::Face));
 
     auto* titlePanel = new TBevelPanel(this, stone, sharpStone);
     titlePanel->setGeometry(11, 12, ClientWidth - 22, 33);

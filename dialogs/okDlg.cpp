@@ -17,10 +17,10 @@ int PointsToPixels(int points) {
 TMessageDialog::TMessageDialog(QWidget* mainform, const TImageList& bitmaps)
     : TGameDialog(mainform, QSize(ClientWidth, ClientHeight)) {
 
-    new TFormFill(this, bitmaps.Bitmap(TImageList::Face), bitmaps.Sharp(TImageList::Face));
+    new TFormFill(this, bitmaps.Bitmap(TImageList::Face), bitmaps.SharpLater(TImageList::Face));
     (new TFrameShape(this, 3))->setObjectName(QStringLiteral("Shape1"));
 
-    p6 = new TBevelPanel(this, bitmaps.Bitmap(TImageList::Stone), bitmaps.Sharp(TImageList::Stone));
+    p6 = new TBevelPanel(this, bitmaps.Bitmap(TImageList::Stone), bitmaps.SharpLater(TImageList::Stone));
     p6->setObjectName(QStringLiteral("p6"));
     p6->setGeometry(11, 12, 298, 77);
     for (TDecorLabel** line : {&m1, &m2}) {

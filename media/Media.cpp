@@ -94,10 +94,10 @@ enum class AudioState { Untried, Open, Failed };
 AudioState audioState = AudioState::Untried;
 bool sdlAudioReady = false; // SDL's audio part started, with or without a device
 
-// The effects are loaded on first use and kept for the rest of the run; a name that has
-// no resource is remembered as such so it is not looked up again.
+// The effects are loaded on first use and kept for the rest of the run, in the device's format
+// (the mixer converts them as it loads them, and keeps nothing of the file); a name that has no
+// resource is remembered as such so it is not looked up again.
 struct Effect {
-    QByteArray bytes;
     Mix_Chunk* chunk = nullptr;
 };
 std::map<QString, Effect>& Effects() {
@@ -174,17 +174,31 @@ class MusicFile {
     MusicFile(const MusicFile&) = delete;
     MusicFile& operator=(const MusicFile&) = delete;
 
-    bool Open(const QString& path) {
+    // Reads the tune and its length; neither the mixer nor the audio device is touched, so a
+    // player with the music off never loads the sound system for it. False when the file is
+    // refused (see TuneFiles.h).
+    bool Read(const QString& path) {
         Close();
-        if (!OpenAudio()) return false;
         // Read once, here, and handed to the mixer as bytes: the mixer opening the path itself
         // would wait on a pipe and read a device without end, whatever was checked before.
         TTuneBytes tune = ReadTuneFile(path);
         if (tune.refusal != TTuneRefusal::None) return false;
         m_midi = std::move(tune.bytes);
+        m_lengthMs = MidiLengthMs(m_midi);
+        return true;
+    }
+
+    // Hands the tune read last to the mixer, opening the audio device first where nobody has.
+    // Once for every Read: a tune the mixer refused is not offered to it again.
+    bool Load() {
+        if (m_music || m_midi.isEmpty()) return m_music != nullptr;
+        if (!OpenAudio()) {
+            Close();
+            return false;
+        }
         const QByteArray font = m_font.Make(m_midi);
         if (!font.isEmpty()) Sdl()->SetSoundFonts(font.constData());
-        m_music = Load();
+        m_music = LoadMusic();
         if (!font.isEmpty()) {
             Sdl()->SetSoundFonts(DefaultSoundFont);
             if (m_music) {
@@ -192,13 +206,17 @@ class MusicFile {
             } else {
                 // The cut font could not be read (no /proc, say): the whole one, as ever.
                 m_font.Close();
-                m_music = Load();
+                m_music = LoadMusic();
             }
         }
-        m_lengthMs = m_music ? MidiLengthMs(m_midi) : -1;
-        if (!m_music) m_midi.clear();
+        if (!m_music) Close();
         return m_music != nullptr;
     }
+
+    bool Open(const QString& path) { return Read(path) && Load(); }
+
+    // Read and waiting for Load.
+    bool IsRead() const { return !m_music && !m_midi.isEmpty(); }
 
     // Freeing the music also stops it if it is the one playing.
     void Close() {
@@ -206,6 +224,7 @@ class MusicFile {
         m_music = nullptr;
         m_midi.clear();
         m_font.Close();
+        m_lengthMs = -1;
     }
 
     // Plays from the beginning and over again without end: the mixer starts the tune anew
@@ -233,7 +252,7 @@ class MusicFile {
 
   private:
     // As a MIDI file whatever its first bytes say, as the mixer takes a *.mid path.
-    Mix_Music* Load() const {
+    Mix_Music* LoadMusic() const {
         SDL_RWops* rw = Sdl()->RWFromConstMem(m_midi.constData(), int(m_midi.size()));
         return rw ? Sdl()->LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
     }
@@ -339,12 +358,12 @@ void PlayEffect(const QString& name) {
     if (it == effects.end()) {
         Effect effect;
         QFile file(QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"));
-        if (file.open(QIODevice::ReadOnly)) effect.bytes = file.readAll();
-        if (!effect.bytes.isEmpty()) {
-            SDL_RWops* rw = Sdl()->RWFromConstMem(effect.bytes.constData(), int(effect.bytes.size()));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!bytes.isEmpty()) {
+            SDL_RWops* rw = Sdl()->RWFromConstMem(bytes.constData(), int(bytes.size()));
             effect.chunk = rw ? Sdl()->LoadWAV_RW(rw, 1) : nullptr;
         }
-        it = effects.emplace(name, std::move(effect)).first;
+        it = effects.emplace(name, effect).first;
     }
     // Always channel 0: the new effect cuts off whatever effect is still sounding.
     if (it->second.chunk) Sdl()->PlayChannel(0, it->second.chunk, 0);
@@ -366,11 +385,11 @@ TMusic::~TMusic() {
     delete m_impl;
 }
 
-void TMusic::Start(const QString& folder) {
-    Start(QStringList{folder});
+void TMusic::Start(const QString& folder, bool musicOn) {
+    Start(QStringList{folder}, musicOn);
 }
 
-void TMusic::Start(const QStringList& folders) {
+void TMusic::Start(const QStringList& folders, bool musicOn) {
     Impl& d = *m_impl;
     d.file.Close();
     d.started = true;
@@ -378,12 +397,20 @@ void TMusic::Start(const QStringList& folders) {
     d.names = ListMusic(folders);
     d.index = d.names.isEmpty() ? -1 : 0;
     d.current = QFileInfo(d.names.value(0)).fileName();
-    if (d.index >= 0) d.OpenCurrent();
+    if (d.index < 0) return;
+    // With the music off the tune waits, read, without the sound system: loading SDL, the mixer
+    // and the synthesizer for a tune nobody hears costs about 11 MB.
+    if (musicOn)
+        d.OpenCurrent();
+    else
+        d.file.Read(d.names.at(d.index));
 }
 
 void TMusic::KeepAlive(bool musicOn) {
     Impl& d = *m_impl;
-    if (!musicOn || !d.file.IsOpen() || d.file.IsPlaying()) return;
+    if (!musicOn) return;
+    if (d.file.IsRead()) d.file.Load(); // started with the music off, and on now
+    if (!d.file.IsOpen() || d.file.IsPlaying()) return;
     if (d.file.EndedAtOnce())
         d.file.Close(); // unplayable: give up on it rather than retry every tick
     else

@@ -36,10 +36,13 @@ class TMusic {
     TMusic(const TMusic&) = delete;
     TMusic& operator=(const TMusic&) = delete;
 
-    // Looks for the first *.mid in the folders and opens it, not playing.
-    void Start(const QStringList& folders);
-    void Start(const QString& folder);
-    // Every timer tick: while musicOn, a file that is open but not playing starts again from its beginning.
+    // Looks for the first *.mid in the folders and opens it, not playing. With musicOn false the
+    // file is only read (its length too): the mixer and the audio device are left alone until
+    // the music is switched on.
+    void Start(const QStringList& folders, bool musicOn = true);
+    void Start(const QString& folder, bool musicOn = true);
+    // Every timer tick: while musicOn, a file that is open but not playing starts again from its
+    // beginning (a file only read so far is opened first).
     void KeepAlive(bool musicOn);
     // The options page's switch: on -> stop and close; off -> next file (wrapping), open, play.
     void Switch(bool& musicOn);

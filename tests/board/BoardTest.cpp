@@ -304,7 +304,40 @@ TEST_P(ScaledBoard, DrawsAtDeviceResolution) {
     EXPECT_NE(board.BoardBackground.pixel(350, board.Dev(498)), qRgb(0, 0, 0)); // texture between the frames
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ScaledBoard, ::testing::Values(1.25, 1.5, 2.0),
+// Once the window stands still the board lets go of what only a new layout needs (the vector
+// pictures' documents, the decoded texture); the next layout makes them again and draws the
+// very same board.
+TEST_P(ScaledBoard, LetGoOfAndMadeAgainTheBoardIsTheSame) {
+    TCanvas canvas;
+    canvas.Ratio = GetParam();
+    GameData game;
+    SetLevel(game, 1);
+    GameRandom deal(3), random(1);
+    StartDeal(game, DealTable(deal));
+    TBoard board(canvas, game, random);
+    board.LoadArtwork();
+    ASSERT_TRUE(board.LayoutBoard(700, 500));
+    const QImage background = board.BoardBackground.copy(), cards = board.CardFaces.copy();
+
+    board.LetGoOfDocuments();
+    EXPECT_FALSE(board.HoldsDocuments());
+    EXPECT_TRUE(board.BackTexture.isNull());
+    EXPECT_TRUE(board.BackTexture2x.isNull());
+    // Another size first, so the pictures are rendered again from documents read anew.
+    ASSERT_TRUE(board.LayoutBoard(900, 650));
+    ASSERT_TRUE(board.LayoutBoard(700, 500));
+    EXPECT_FALSE(board.BackTexture.isNull());
+    EXPECT_EQ(board.BoardBackground, background);
+    EXPECT_EQ(board.CardFaces, cards);
+    // Let go of again after the larger size: its bitmaps move into memory of their own size.
+    const uchar* large = board.BoardBackground.constBits();
+    board.LetGoOfDocuments();
+    EXPECT_NE(board.BoardBackground.constBits(), large);
+    EXPECT_EQ(board.BoardBackground, background);
+    EXPECT_EQ(board.CardFaces, cards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledBoard, ::testing::Values(1.0, 1.25, 1.5, 2.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                              return "Percent" + std::to_string(std::lround(info.param * 100));
                          });

@@ -31,3 +31,27 @@ TEST(PixelStore, ReusesABlockOnlyWhenNobodyHoldsItsPicture) {
     EXPECT_EQ(store.Make(100, 55).constBits(), secondBlock);
     EXPECT_TRUE(store.Make(0, 10).isNull());
 }
+
+// A picture from a block made for a larger one moves into a block of its own size, pixels and
+// all; one a few rows smaller than its block, or no picture of the store's, stays as it is.
+TEST(PixelStore, FitsAPictureIntoABlockOfItsSize) {
+    TPixelStore store;
+    QImage large = store.Make(400, 300);
+    large = QImage();
+    QImage small = store.Make(100, 80);
+    small.fill(qRgb(5, 6, 7));
+    small.setPixel(99, 79, qRgb(1, 2, 3));
+    const uchar* oldBlock = small.constBits();
+
+    const QImage fitted = store.Fit(small);
+    EXPECT_NE(fitted.constBits(), oldBlock);
+    EXPECT_EQ(fitted, small);
+    EXPECT_EQ(store.Fit(fitted).constBits(), fitted.constBits()) << "fitted already";
+    const QImage foreign(100, 80, QImage::Format_RGB32);
+    EXPECT_EQ(store.Fit(foreign).constBits(), foreign.constBits());
+
+    TPixelStore other;
+    other.Make(100, 80);
+    const QImage fewerRows = other.Make(100, 76);
+    EXPECT_EQ(other.Fit(fewerRows).constBits(), fewerRows.constBits());
+}

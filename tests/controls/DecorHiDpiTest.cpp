@@ -123,6 +123,28 @@ class DecorHiDpiTest : public QObject {
         QVERIFY(qAbs(face - area) < 0.05 * area);
     }
 
+    // A twin handed over for later is asked for at the first paint on a scaled screen, once,
+    // and drawn as a twin handed over at once.
+    void aTwinForLaterIsReadOnceAndDrawn() {
+        const QImage texture = Numbered(8, 6, 0), twin = Numbered(16, 12, 30);
+        int asked = 0;
+        const TTwin later = [&] {
+            ++asked;
+            return twin;
+        };
+        TBevelPanel now(nullptr, texture, twin), then(nullptr, texture, later);
+        now.resize(60, 40);
+        then.resize(60, 40);
+        QCOMPARE(asked, 0);
+        QCOMPARE(Shown(then), Shown(now));
+        then.update();
+        QCOMPARE(Shown(then), Shown(now));
+        QCOMPARE(asked, 1);
+        const TImageList list;
+        for (int i = 0; i < TImageList::Count; ++i)
+            QCOMPARE(list.SharpLater(i)(), list.Sharp(i));
+    }
+
     // The hint balloon writes its text in the screen's pixels: at 2, blocks of 2 x 2 screen
     // pixels that are not all one colour (a balloon drawn at 1 and blown up has none). Its
     // outline stays in window pixels, where the window's shape is cut.

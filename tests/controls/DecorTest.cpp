@@ -165,6 +165,25 @@ class DecorTest : public QObject {
         QCOMPARE(clicked.count(), 1);
     }
 
+    // The sharper twins are for scaled screens: at scale 1 no piece ever asks for one, so the
+    // dialogs never read pictures four times the size that nobody sees.
+    void twinsAreNotAskedForAtScaleOne() {
+        int asked = 0;
+        const TTwin twin = [&asked] {
+            ++asked;
+            return QImage(16, 16, QImage::Format_RGB32);
+        };
+        QImage texture(8, 8, QImage::Format_RGB32);
+        texture.fill(qRgb(90, 60, 30));
+        QScopedPointer<QWidget> form(Plain({60, 60}, Qt::black));
+        new TFormFill(form.data(), texture, twin);
+        (new TBevelPanel(form.data(), texture, twin))->setGeometry(0, 0, 30, 30);
+        (new TPictureControl(form.data(), texture, twin))->setGeometry(30, 30, 8, 8);
+        const QImage shown = form->grab().toImage();
+        QCOMPARE(shown.pixel(20, 20) | 0xFF000000, qRgb(90, 60, 30));
+        QCOMPARE(asked, 0);
+    }
+
     void imageListNeverLeavesAHole() {
         QTemporaryDir dir;
         const QString broken = dir.filePath("broken.png");
