@@ -16,6 +16,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     const TCommandLine line = ParseCommandLine(arguments, TIniStore::DefaultPath());
     if (line.Action != TCommandLine::TAction::Play) return ReportCommandLine(line);
 
+    // The solver's searches (the par, the hints) free megabytes at the top of their thread's heap,
+    // which glibc keeps for good once its own threshold has grown with the large blocks freed. A
+    // fixed 1 MiB gives 5 to 6 MiB back after a game, without costing the searches any time.
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
     SelectDisplayPlatform();
     BeginDisplayCheck();
     QApplication app(argc, argv);
