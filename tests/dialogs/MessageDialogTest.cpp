@@ -99,8 +99,8 @@ class MessageDialogTest : public QObject {
                                     << Line{"give up then game?", 40, 16};
         QTest::newRow("give up, not chosen")
             << true << -1 << 2 << Line{"Do you really want to", 20, 16} << Line{"give up then game?", 40, 16};
-        QTest::newRow("exit, language 5")
-            << true << 5 << 1 << Line{"Do you really want to", 20, 16} << Line{"exit the game?", 40, 16};
+        QTest::newRow("exit, language 99")
+            << true << 99 << 1 << Line{"Do you really want to", 20, 16} << Line{"exit the game?", 40, 16};
         QTest::newRow("question 0") << true << 1 << 0 << noneFirst << noneSecond;
         QTest::newRow("reset de") << true << 1 << 3 << Line{"Willst Du die Statistik", 20, 16}
                                   << Line{"wirklich löschen?", 40, 16};
@@ -121,8 +121,8 @@ class MessageDialogTest : public QObject {
                                  << Line{"nicht ausgegangen.", 40, 16};
         QTest::newRow("lost en") << false << 0 << 3 << Line{"Sorry", 18, 21}
                                  << Line{"but this wasn't enough.", 44, 16};
-        QTest::newRow("lost, language 5")
-            << false << 5 << 3 << Line{"Sorry", 18, 21} << Line{"but this wasn't enough.", 44, 16};
+        QTest::newRow("lost, language 99")
+            << false << 99 << 3 << Line{"Sorry", 18, 21} << Line{"but this wasn't enough.", 44, 16};
         QTest::newRow("notice 0") << false << 1 << 0 << noneFirst << noneSecond;
         QTest::newRow("notice 4") << false << 0 << 4 << noneFirst << noneSecond;
         QTest::newRow("notice 5") << false << 0 << 5 << noneFirst << noneSecond;
@@ -174,7 +174,7 @@ class MessageDialogTest : public QObject {
                                  << "No";
         QTest::newRow("not chosen") << -1 << "Yes"
                                     << "No";
-        QTest::newRow("unexpected") << 5 << "Yes"
+        QTest::newRow("unexpected") << 99 << "Yes"
                                     << "No";
     }
 

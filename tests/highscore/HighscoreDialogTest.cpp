@@ -467,7 +467,7 @@ class HighscoreDialogTest : public QObject {
                                                "In Liste aufnehmen", "Abbrechen"};
         QTest::newRow("English") << 0 << english;
         QTest::newRow("not chosen") << -1 << english;
-        QTest::newRow("unexpected") << 2 << english;
+        QTest::newRow("unexpected") << 99 << english;
     }
 
     void textsFollowTheLanguage() {

@@ -148,7 +148,7 @@ class OptionsDialogTest : public QObject {
         QTest::newRow("German") << 1 << german;
         QTest::newRow("English") << 0 << english;
         QTest::newRow("not chosen") << -1 << english;
-        QTest::newRow("unexpected") << 2 << english;
+        QTest::newRow("unexpected") << 99 << english;
     }
 
     void fixedTexts() {

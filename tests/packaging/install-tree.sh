@@ -28,6 +28,11 @@ for t in "${tunes[@]}"; do
   cmp -s "$t" "$root/$data/$(basename "$t")" || bad "music $(basename "$t") missing or changed"
 done
 cmp -s "$source/assets/help/ZLVO1.html" "$root/$data/ZLVO1.html" || bad "help missing or changed"
+# The help in each further language, beside it.
+for h in "$source"/assets/help/ZLVO1_*.html; do
+  expected+=("$data/$(basename "$h")")
+  cmp -s "$h" "$root/$data/$(basename "$h")" || bad "help $(basename "$h") missing or changed"
+done
 # The help's pictures lie beside it.
 for p in "$source"/assets/help/*.png; do
   expected+=("$data/$(basename "$p")")
