@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QWindow>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
@@ -518,6 +519,17 @@ TEST_F(Lifecycle, AStoredLanguageSurvivesEveryVersion) {
     SetLanguage(99);
     EXPECT_EQ(MainTitle(1), QStringLiteral("Zelvano - basic"));
     EXPECT_STREQ(TLanguage::Current().Info().Tag, "en");
+}
+
+// Qt's own words (the name field's context menu) come in the game's language, from the system's
+// Qt catalogues, and go back to English with it.
+TEST_F(Lifecycle, QtsOwnWordsFollowTheLanguage) {
+    Start();
+    const TScopedLanguage keepLanguage;
+    SetLanguage(2);
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("Cop&ier"));
+    SetLanguage(English);
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
 }
 
 TEST_F(Lifecycle, TimerFlashesOffersOnlyBeforeTheEnd) {

@@ -109,6 +109,28 @@ class HelpTest : public QObject {
   private slots:
     void init() { SetLanguage(0); }
 
+    // The help in the player's language: German and English share one file, each further language
+    // has its own beside it, and a language without one (or a number no language has) reads the
+    // English help.
+    void helpInThePlayersLanguage() {
+        const QString folder = QFileInfo(HelpFile).absolutePath() + QLatin1Char('/');
+        const struct {
+            int language;
+            const char *file, *topic;
+        } cases[] = {{English, "ZLVO1.html", "The_game"}, {German, "ZLVO1.html", "Das_Spiel"},
+                     {2, "ZLVO1_fr.html", "The_game"},    {13, "ZLVO1_zh_CN.html", "The_game"},
+                     {99, "ZLVO1.html", "The_game"},      {NotChosen, "ZLVO1.html", "The_game"}};
+        for (const auto& c : cases) {
+            const THelpPage page = HelpPageFor(folder, LanguageInfo(c.language));
+            QCOMPARE(page.File, folder + QString::fromLatin1(c.file));
+            QCOMPARE(page.Topic, QString::fromLatin1(c.topic));
+            QVERIFY(QFileInfo::exists(page.File));
+        }
+        QTemporaryDir empty;
+        QCOMPARE(HelpPageFor(empty.path() + QLatin1Char('/'), LanguageInfo(2)).File,
+                 empty.path() + QStringLiteral("/ZLVO1.html"));
+    }
+
     void opensAtTheTopic_data() {
         QTest::addColumn<QString>("topic");
         QTest::newRow("German") << "Das_Spiel";
