@@ -18,6 +18,7 @@
 #include "media/DataFolder.h"
 #include "settings/MusicFolder.h"
 #include "settings/NextStart.h"
+#include "settings/Settings.h"
 #include "settings/StatisticsStore.h"
 #include "texts/Language.h"
 #include "texts/PlayTexts.h"
@@ -35,8 +36,6 @@
 #include <thread>
 
 namespace {
-
-const QString Common = QStringLiteral("common");
 
 std::uint32_t ClockSeed() {
     return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() ^
@@ -221,17 +220,16 @@ void TMainform::FormCreate() {
 
     // One read of the file for every value the start needs: a large file costs its parse once.
     const TIniSnapshot stored = ini.Snapshot();
-    // A colour the texture does not have would leave the board undrawn.
-    Board.BackgroundIndex =
-        std::clamp(stored.ReadInt(Common, QStringLiteral("back"), 1), 0, BackgroundCount - 1);
+    const TSettings settings = ReadSettings(stored);
+    Board.BackgroundIndex = settings.Background;
     // -1 until a language is chosen: the first showing then asks for one.
-    m_storedLanguage = stored.ReadInt(Common, QStringLiteral("tongue"), NotChosen);
+    m_storedLanguage = settings.Language;
     SetLanguage(m_storedLanguage == NotChosen ? English : m_storedLanguage);
     // A level from the command line counts as chosen: it is the one stored at the close.
-    const int level = m_start.Level > 0 ? m_start.Level : stored.ReadInt(Common, QStringLiteral("level"), 1);
-    SoundOn = stored.ReadFlag(Common, QStringLiteral("sound"), true);
-    MusicOn = stored.ReadFlag(Common, QStringLiteral("music"), true);
-    ini.CheckAtStart(); // after "tongue", so that what it has to say comes in the player's language
+    const int level = m_start.Level > 0 ? m_start.Level : settings.Level;
+    SoundOn = settings.Sound;
+    MusicOn = settings.Music;
+    ini.CheckAtStart(); // after the language, so that what it has to say comes in the player's
 
     // Audio (SDL, the device, the synthesizer with its soundfont) takes longer to set up than
     // the board takes to lay out and paint, and part of it waits on the desktop's session bus:
@@ -240,8 +238,7 @@ void TMainform::FormCreate() {
         if (SoundOn) OpenAudio(); // loaded at the first click, the first effect would come late
         midi.Start(QStringList{DataDir, PlayerMusicFolder()}, MusicOn);
     });
-    if (stored.ReadFlag(Common, QStringLiteral("max"), false))
-        setWindowState(windowState() | Qt::WindowMaximized);
+    if (settings.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
 
     HighscoreCipher.Init(QString(), 0);
     // What the last close could not tell: the store's messages in one box, the rest on the board.
@@ -370,13 +367,9 @@ void TMainform::FormClose() {
     const std::optional<FinishedGame> open = Session.OpenAtClose();
     const bool saved = ini.Update(TIniWhat::Settings, [this, &open](TIniEdit& edit) {
         m_keptGames.AtClose(edit, open, Session.Snapshot(), m_keepGame);
-        edit.WriteFlag(Common, QStringLiteral("max"), isMaximized());
-        edit.WriteInt(Common, QStringLiteral("back"), Board.BackgroundIndex);
-        // A number this version does not know is written back as it was read.
-        edit.WriteInt(Common, QStringLiteral("tongue"), LanguageCode());
-        edit.WriteInt(Common, QStringLiteral("level"), Session.Game().Level);
-        edit.WriteFlag(Common, QStringLiteral("sound"), SoundOn);
-        edit.WriteFlag(Common, QStringLiteral("music"), MusicOn);
+        // A language number this version does not know is written back as it was read.
+        WriteSettings(edit, {Board.BackgroundIndex, LanguageCode(), Session.Game().Level, SoundOn, MusicOn,
+                             isMaximized()});
         // The window comes back where the player left it.
         LMDForm1->SavePlacement(edit);
     });

@@ -6,6 +6,7 @@
 #include "controls/jetButton.h"
 #include "dialogs/DialogPlacement.h"
 #include "settings/Chiffre.h"
+#include "settings/Settings.h"
 #include "settings/ini.h"
 #include "texts/WindowTexts.h"
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-const QString Section = QStringLiteral("common");
-const QString PlayerKey = QStringLiteral("player");
+const QString Section = CommonSection;
+const QString PlayerKey = QString::fromLatin1(SettingsKey::Player);
 const QString Arial = QStringLiteral("Arial");
 constexpr int RowHeight = 21;
 constexpr int FirstRowTop = 10;

@@ -1,5 +1,6 @@
 #include "placement/WindowPlacement.h"
 
+#include "settings/Settings.h"
 #include "settings/ini.h"
 
 #include <QCursor>
@@ -21,8 +22,8 @@
 
 namespace {
 
-const QString Section = QStringLiteral("common");
-const QString RecordKey = QStringLiteral("MainForm");
+const QString Section = CommonSection;
+const QString RecordKey = QString::fromLatin1(SettingsKey::Placement);
 constexpr qint64 MaxWindowSide = 16777215; // QWIDGETSIZE_MAX
 
 int ClampToInt(qint64 v) {

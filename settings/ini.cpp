@@ -2,6 +2,7 @@
 
 #include "game/Statistics.h"
 #include "settings/KeptGames.h"
+#include "settings/Settings.h"
 #include "settings/StatisticsStore.h"
 
 #include <QDebug>
@@ -405,9 +406,9 @@ TRead FindValue(const TIniText& text, const TIniIndex& index, const QString& sec
 bool IsGameKeyFolded(const TName& name) {
     static const QSet<TName> keys = [] {
         QSet<TName> k;
-        const QString common = QStringLiteral("common");
-        for (const char* key : {"back", "tongue", "level", "sound", "music", "max", "mainform", "player"})
-            k.insert({common, QString::fromLatin1(key)});
+        const QString common = Fold(CommonSection);
+        for (const char* key : CommonKeys)
+            k.insert({common, Fold(QString::fromLatin1(key))});
         // The highscore lists: levels a to d, 15 rows each.
         for (char level = 'a'; level <= 'd'; ++level)
             for (int row = 0; row < 15; ++row)
