@@ -16,8 +16,8 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <malloc.h>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
