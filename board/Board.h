@@ -94,12 +94,12 @@ class TBoard {
     void PrepareDeviceBitmaps();
     void BuildBackground(QSize device);
     void Restore(const QRect& deviceRect);
-    // A GDI-style outline given in layout pixels; each one-pixel ring becomes a ring of device
-    // pixels as thick as one layout pixel.
-    // The bottom `rows` rows of a card drawn at (x, y): the visible strip of a lower stack card.
     // The device pixels a full paint draws over whole, whatever was there.
     QRegion CoveredByElements() const;
+    // The bottom `rows` rows of a card drawn at (x, y): the visible strip of a lower stack card.
     void DrawCardStrip(QImage& target, int x, int y, int rows, CardCode card) const;
+    // A GDI-style outline given in layout pixels; each one-pixel ring becomes a ring of device
+    // pixels as thick as one layout pixel.
     void Frame(QImage& dst, int left, int top, int right, int bottom, QColor colour, int penWidth = 1) const;
     QRgb FallbackColour(bool darker) const;
     QRect DeviceSquare(const QRect& layoutSquare, int side) const {

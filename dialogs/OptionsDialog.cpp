@@ -25,6 +25,13 @@ TPictureControl* MakeImage(QWidget* parent, const TImageList& bitmaps, int index
     return image;
 }
 
+// The version as players see it, its major and minor number ("1.1"), from the build.
+const QString ShownVersion = QStringLiteral(ZELVANO_SHOWN_VERSION);
+// The left column's: two blanks on purpose, the label has always read so.
+QString ColumnVersion() {
+    return QStringLiteral("Version  ") + ShownVersion;
+}
+
 // (x mod n) in 0 .. n-1, also for a negative x.
 int Wrap(int x, int n) {
     return ((x % n) + n) % n;
@@ -51,8 +58,7 @@ TOptionsDialog::TOptionsDialog(QWidget* mainform, TOptionsHost& host, const TIma
         label->SetRelief(TDecorLabel::Relief::Raised);
     }
     ProgLabel->SetText(QStringLiteral("Zelvano"));
-    // Two blanks on purpose: the label has always read so.
-    VersionLabel->SetText(QStringLiteral("Version  1.1"));
+    VersionLabel->SetText(ColumnVersion());
 
     OKBtn = new TJetButton(this);
     OKBtn->LoadPictures(QStringLiteral("yes"));
@@ -160,7 +166,7 @@ void TOptionsDialog::CreateInfoPage(const TImageList& bitmaps) {
     InfoTitle->SetRelief(TDecorLabel::Relief::Raised);
     InfoTitle->SetText(QStringLiteral("Zelvano"));
     InfoVersion = MakeLabel(InfoPanel, QRect(12, 78, 265, 22), 16, true, centred);
-    InfoVersion->SetText(QStringLiteral("Version 1.1"));
+    InfoVersion->SetText(QStringLiteral("Version ") + ShownVersion);
 
     // The picture is small pixel art; doubled without smoothing it fills the page and stays crisp.
     // Its twin is drawn at twice the page picture's size, for scaled screens.
@@ -297,7 +303,7 @@ void TOptionsDialog::ApplyDialogTexts() {
     LanguagePanel->setVisible(Page == TOptionsPage::Language);
     InfoHint->setVisible(Page == TOptionsPage::Info && m_host.HintPossible());
     ProgLabel->SetText(QStringLiteral("Zelvano"));
-    VersionLabel->SetText(QStringLiteral("Version  1.1"));
+    VersionLabel->SetText(ColumnVersion());
     OKBtn->SetHint(DialogText(TDialogText::BackToGameHint));
     if (Page == TOptionsPage::Info)
         ApplyInfoTexts();

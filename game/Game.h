@@ -1,6 +1,7 @@
 #pragma once
-// The state of one game and the rules that move it on. The main window holds a GameData,
-// asks these functions what a press, a drop, a claim or a tick does, and repaints.
+// The state of one game and the rules that move it on. The game session (game/Session.h) holds
+// a GameData and asks these functions what a press, a drop, a claim or a tick does; the window
+// draws what changed.
 
 #include "game/Cards.h"
 #include "game/Patterns.h"
