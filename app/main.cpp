@@ -89,11 +89,10 @@ TMainform::TMainform(const QString& settingsPath, const TStartOptions& start)
     InstallAccessibility();
     News = std::make_unique<TAnnouncer>(static_cast<TPlayView&>(*this));
     Keys = std::make_unique<TKeyboard>(static_cast<TPlayView&>(*this));
-    if (!m_startNote.isEmpty()) {
-        // On the board until the game moves on, and said to a screen reader.
-        Advice->ShowNote(m_startNote);
-        News->Tell(m_startNote);
-    }
+    // On the board until the game moves on, and said to a screen reader once the window is
+    // shown and has the focus, with the deal and its offers.
+    if (!m_startNote.isEmpty()) Advice->ShowNote(m_startNote);
+    News->Greet(m_startNote);
     Timer->start();
 }
 
@@ -523,6 +522,7 @@ void TMainform::ClaimFlash(int position, int points) {
 void TMainform::DealLaid() {
     // The par is for the deal as dealt, also when a kept game comes back halfway through.
     Advice->DealLaid(DealByNumber(Session.Deal()), Session.Game().Level, Session.Deal());
+    if (News) News->DealLaid();
 }
 
 void TMainform::GameOver(int score) {
