@@ -69,10 +69,10 @@ class TBoardPartAccessible : public QAccessibleInterface {
             return QAccessible::StaticText;
         case TPart::Status:
             return QAccessible::StatusBar;
-        case TPart::Hand:
-            return QAccessible::Graphic;
         default:
-            return QAccessible::Graphic;
+            // A card is said by its name alone: as a picture a screen reader would add "image"
+            // to every card it reads. The client role has no word of its own.
+            return QAccessible::Client;
         }
     }
 

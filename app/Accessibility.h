@@ -1,6 +1,6 @@
 #pragma once
 // What a screen reader learns about the game: the main window is a frame named by its title;
-// the board is a pane whose children are the score ("Score: 2854"), the four row positions and
+// the board is an unnamed pane whose children are the score ("Score: 2854"), the four row positions and
 // the five stack tops (each named by its card, described by its place), the card in hand while
 // one is lifted and a status line with the last news; each pattern shape is a push button named
 // by its pattern, described by its state and points. A notice beside the board speaks the news.

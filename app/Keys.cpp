@@ -328,5 +328,6 @@ void TKeyboard::TextsApplied() {
                           ? b->Hint() + QStringLiteral(" (") + ToolKeys(ToolAt(i)) + QLatin1Char(')')
                           : QString());
         b->setAccessibleName(ToolName(ToolAt(i)));
+        b->SetKeys(ToolKeys(ToolAt(i)));
     }
 }

@@ -133,7 +133,9 @@ class TJetButtonAccessible : public QAccessibleWidget {
         case QAccessible::Name:
             return Button()->accessibleName().isEmpty() ? Button()->Hint() : Button()->accessibleName();
         case QAccessible::Description:
-            return Button()->Hint();
+            // The hint says the name again in other words (or in the same, where it is the
+            // name): on every focus that is only more to listen to.
+            return QString();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -149,6 +151,11 @@ class TJetButtonAccessible : public QAccessibleWidget {
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
+    // As a screen reader reads key bindings: mnemonic, the path to it, and the accelerator.
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name != pressAction() || Button()->Keys().isEmpty()) return {};
+        return {QString(), QString(), Button()->Keys()};
+    }
 
     void doAction(const QString& name) override {
         if (name != pressAction()) return;

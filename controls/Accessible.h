@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader learns about the game's own controls: the bitmap buttons are push
-// buttons named by what they do (their accessible name, or else their hint), described by
-// their hint and disabled when switched off; the decorative labels are static text; the
+// buttons named by what they do (their accessible name, or else their hint), with the keys that
+// press them as their key binding, and disabled when switched off; the decorative labels are static text; the
 // options page's pictures are push buttons named by their hints.
 
 #include <QString>

@@ -68,14 +68,19 @@ TEST_F(Access, TheToolbarIsEightNamedPushButtonsWithTheirTrueStates) {
     Start();
     QAccessibleInterface* window = Of(form);
     const char* names[] = {"New game", "Give up", "Pause", "Highscores", "Options", "Info", "Help", "Exit"};
-    for (const char* name : names) {
-        QAccessibleInterface* b = FindByName(window, QString::fromLatin1(name), QAccessible::Button);
-        ASSERT_TRUE(b) << name;
-        EXPECT_FALSE(b->state().invisible) << name;
-        EXPECT_FALSE(b->text(QAccessible::Description).isEmpty()) << name;
+    const char* keys[] = {"F2, Ctrl+N", "Ctrl+G", "P", "Ctrl+H", "Ctrl+O", "Ctrl+I", "F1", "Ctrl+Q"};
+    for (int i = 0; i < ToolCount; ++i) {
+        QAccessibleInterface* b = FindByName(window, QString::fromLatin1(names[i]), QAccessible::Button);
+        ASSERT_TRUE(b) << names[i];
+        EXPECT_FALSE(b->state().invisible) << names[i];
+        // Said on every focus, the hint would only repeat the name in other words; the keys
+        // are there for a screen reader's "where am I", as an accelerator.
+        EXPECT_EQ(b->text(QAccessible::Description), QString()) << names[i];
+        EXPECT_EQ(b->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  (QStringList{QString(), QString(), QString::fromLatin1(keys[i])}))
+            << names[i];
     }
     QAccessibleInterface* giveUp = Of(form->ToolButton(TTool::GiveUp));
-    EXPECT_EQ(giveUp->text(QAccessible::Description), form->ToolButton(TTool::GiveUp)->Hint());
     // Before the game starts give-up and pause cannot be pressed, and say so.
     EXPECT_TRUE(giveUp->state().disabled);
     EXPECT_TRUE(Of(form->ToolButton(TTool::Pause))->state().disabled);
@@ -113,7 +118,7 @@ TEST_F(Access, TheWindowIsANamedFrameAndTheMarkIsItsFocus) {
 
     QAccessibleInterface* board = Of(form->box);
     QAccessibleInterface* score = board->child(0);
-    QAccessibleInterface* stack1 = FindByName(window, "red 3", QAccessible::Graphic);
+    QAccessibleInterface* stack1 = FindByName(window, "red 3", QAccessible::Client);
     ASSERT_TRUE(stack1);
     EXPECT_TRUE(stack1->state().focusable);
     EXPECT_FALSE(stack1->state().focused); // no mark before the first key
@@ -143,7 +148,7 @@ TEST_F(Access, TheWindowIsANamedFrameAndTheMarkIsItsFocus) {
     QApplication::setActiveWindow(form);
     QTRY_VERIFY(form->isActiveWindow());
     QTest::keyClick(form, Qt::Key_1);
-    QAccessibleInterface* hand = FindByName(window, "red 3 in hand", QAccessible::Graphic);
+    QAccessibleInterface* hand = FindByName(window, "red 3 in hand", QAccessible::Client);
     ASSERT_TRUE(hand);
     EXPECT_FALSE(hand->state().invisible);
     EXPECT_EQ(hand->text(QAccessible::Description), "from stack 1");
@@ -165,13 +170,13 @@ TEST_P(CardNames, RowAndStacksAreNamedByTheirCards) {
     form->ApplyMainTexts();
     SetTable("r2 J b9 v13", {{"r3", "g6"}, {"v13"}, {}, {"r8"}, {"r10"}});
     QAccessibleInterface* window = Of(form);
-    EXPECT_TRUE(FindByName(window, QString::fromUtf8(c.joker), QAccessible::Graphic));
-    QAccessibleInterface* violet = FindByName(window, QString::fromUtf8(c.violet13), QAccessible::Graphic);
+    EXPECT_TRUE(FindByName(window, QString::fromUtf8(c.joker), QAccessible::Client));
+    QAccessibleInterface* violet = FindByName(window, QString::fromUtf8(c.violet13), QAccessible::Client);
     ASSERT_TRUE(violet);
 
     QTest::keyClick(form, Qt::Key_1);
     QTest::keyClick(form, Qt::Key_2); // onto the joker
-    QAccessibleInterface* dropped = FindByName(window, QString::fromUtf8(c.red3), QAccessible::Graphic);
+    QAccessibleInterface* dropped = FindByName(window, QString::fromUtf8(c.red3), QAccessible::Client);
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->text(QAccessible::Description), QString::fromUtf8(c.row1));
     // The stack under it now shows its next card.
@@ -181,7 +186,7 @@ TEST_P(CardNames, RowAndStacksAreNamedByTheirCards) {
         if (board->child(i)->text(QAccessible::Description) == QString::fromUtf8(c.stack1))
             stack = board->child(i);
     ASSERT_TRUE(stack);
-    EXPECT_EQ(stack->role(), QAccessible::Graphic);
+    EXPECT_EQ(stack->role(), QAccessible::Client);
 
     form->Game().Score = 123;
     QAccessibleInterface* score =
