@@ -538,7 +538,8 @@ void TMainform::Record(const FinishedGame& game) {
 
 void TMainform::OfferHighscore(int score) {
     NeedDialogs();
-    if (HighscoreDlg) HighscoreDlg->ShowModal(score, false);
+    if (HighscoreDlg && HighscoreDlg->ShowModal(score, false) == QDialog::Accepted && News)
+        News->TellWhenBack(HighscoreDlg->StoredText()); // the entry confirmed, by ear
 }
 
 // Below the end message: why there is no highscore entry, and the par once it is found.

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAccessibleInterface;
@@ -27,7 +28,13 @@ struct TLabelTable {
     std::vector<QWidget*> ColumnHeads;        // one per column
     std::vector<QWidget*> RowHeads;           // one per row
     std::vector<std::vector<QWidget*>> Cells; // [row][column]
+    // How a cell is named, in the language of the moment: from its row's heading (%1), its
+    // column's (%2) and its own text (%3). Without it, by its text alone.
+    std::function<QString()> CellName;
 };
 void DescribeTable(const TLabelTable& table);
 // A panel whose rows a screen reader reads as the items of a list, each row by its first label.
 void DescribeList(QWidget* panel, const std::vector<QWidget*>& rows);
+// A label whose words a screen reader hears as part of its window's description: it keeps out
+// of the way, so they are not said twice (or in pieces, line by line).
+void SaidElsewhere(QWidget* label);

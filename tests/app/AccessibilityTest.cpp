@@ -419,8 +419,15 @@ TEST_F(Access, DialogsExposeTheirTextsAndTheHighscoreRows) {
     Start();
     dialogs.Expect("TYesNoDialog", [](QDialog* d) {
         QAccessibleInterface* i = Of(d);
-        EXPECT_EQ(i->text(QAccessible::Description), "Do you really want to exit the game?");
-        EXPECT_TRUE(FindByName(i, "exit the game?", QAccessible::StaticText));
+        EXPECT_EQ(i->text(QAccessible::Description),
+                  "Do you really want to exit the game? Yes: Enter or Y. No: Escape or N.");
+        // The lines keep quiet: the description says them.
+        QStringList heard;
+        Walk(i, [&heard](QAccessibleInterface* c) {
+            if (c->role() == QAccessible::StaticText && !c->state().invisible)
+                heard << c->text(QAccessible::Name);
+        });
+        EXPECT_FALSE(heard.contains("exit the game?")) << heard.join('|').toStdString();
         EXPECT_TRUE(FindByName(i, "Yes", QAccessible::Button));
         EXPECT_TRUE(FindByName(i, "No", QAccessible::Button));
         PressButton(d, "NoBtn", mrNo);
