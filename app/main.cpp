@@ -732,8 +732,7 @@ void TMainform::InfoBtnClick() {
 
 void TMainform::HelpBtnClick() {
     Help.Quit();
-    Help.SetHelpFile(DataDir + QStringLiteral("ZLVO1.html"));
-    Help.ShowTopic(Language == 1 ? QStringLiteral("Das_Spiel") : QStringLiteral("The_game"));
+    Help.Show(HelpPageFor(DataDir, Language));
 }
 
 // ---- texts and options ---------------------------------------------------------------

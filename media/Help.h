@@ -6,6 +6,15 @@
 class QTextBrowser;
 class QWidget;
 
+// Which help the player reads: the file and the anchor where it begins. The one place that
+// chooses: ZLVO1.html holds the German help (from "Das_Spiel") and then the English one (from
+// "The_game"); the window shows only the chapter of the anchor.
+struct THelpPage {
+    QString File;
+    QString Topic;
+};
+THelpPage HelpPageFor(const QString& dataDir, int language);
+
 class THelp {
   public:
     explicit THelp(QWidget* owner);
@@ -17,9 +26,12 @@ class THelp {
     QString HelpFile() const;
     // Closes the help window if this game opened one.
     void Quit();
-    // Opens the help window on the help file, scrolled to the topic's anchor
-    // ("Das_Spiel" or "The_game"). A missing file shows a clear message in the window.
+    // Opens the help window on the chapter of the help file that holds the topic's anchor
+    // ("Das_Spiel" or "The_game"), with the caret and the view at the anchor, and gives it the
+    // focus. A missing file shows a clear message in the window.
     void ShowTopic(const QString& topic);
+    // The page the player's language asks for.
+    void Show(const THelpPage& page);
     bool IsOpen() const;
     // The open help window, or null.
     QTextBrowser* Browser() const;
