@@ -18,7 +18,7 @@ TKeyboardMarkQuery KeyboardMarkOn = nullptr;
 // What DescribeTable and DescribeList were told, by the widgets they describe.
 struct TDescribed {
     std::shared_ptr<TLabelTable> table; // the table the widget is, or is a part of
-    enum class Kind { Table, List, ListRow, ColumnHead, RowHead, Cell, Quiet } kind = Kind::Table;
+    enum class Kind { Table, List, ListRow, ColumnHead, RowHead, Cell, Quiet, Link } kind = Kind::Table;
     int row = 0, column = 0;
 };
 std::map<const QObject*, TDescribed>& Described() {
@@ -299,6 +299,10 @@ void SaidElsewhere(QWidget* label) {
     Describe(label, {nullptr, TDescribed::Kind::Quiet});
 }
 
+void DescribeLink(QWidget* label) {
+    Describe(label, {nullptr, TDescribed::Kind::Link});
+}
+
 void DescribeList(QWidget* panel, const std::vector<QWidget*>& rows) {
     Describe(panel, {nullptr, TDescribed::Kind::List});
     for (QWidget* row : rows)
@@ -318,6 +322,8 @@ QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObjec
             return new QAccessibleWidget(w, QAccessible::List);
         case TDescribed::Kind::Quiet:
             return new TQuietAccessible(w);
+        case TDescribed::Kind::Link:
+            return new QAccessibleWidget(w, QAccessible::Link);
         default:
             break; // the headings and rows are labels, below
         }

@@ -38,3 +38,6 @@ void DescribeList(QWidget* panel, const std::vector<QWidget*>& rows);
 // A label whose words a screen reader hears as part of its window's description: it keeps out
 // of the way, so they are not said twice (or in pieces, line by line).
 void SaidElsewhere(QWidget* label);
+// A label that is one link: a screen reader finds it as a link (named by its accessible name),
+// not among the window's words it reads out when the window opens.
+void DescribeLink(QWidget* label);

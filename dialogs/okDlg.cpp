@@ -91,6 +91,7 @@ TOKDialog::TOKDialog(QWidget* mainform, const TImageList& bitmaps) : TMessageDia
         okClick();
     });
     BestPlayLink->hide();
+    DescribeLink(BestPlayLink); // its key is in the window's description
 }
 
 void TOKDialog::OfferBestPlay(bool offered) {

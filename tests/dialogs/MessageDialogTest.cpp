@@ -300,6 +300,8 @@ class MessageDialogTest : public QObject {
             }
         });
         QCOMPARE(description, said);
+        // The offer is a link, found as such, not words read out with the window.
+        QCOMPARE(QAccessible::queryAccessibleInterface(ok->BestPlayLink)->role(), QAccessible::Link);
         const QStringList lines = {dialog->m1->Text(), dialog->m2->Text(), note.section('\n', 0, 0)};
         for (const QString& text : heard)
             for (const QString& line : lines)
