@@ -1,4 +1,4 @@
-// The help window: a plain top-level text browser on the HTML help in the game's data folder.
+// The help window: a top-level window of its own over the HTML help in the game's data folder.
 #include "media/Help.h"
 
 #include "media/HelpBrowser.h"
