@@ -10,22 +10,22 @@
 #include "controls/jetButton.h"
 #include "texts/Language.h"
 #include "texts/PlayTexts.h"
+#include "texts/SpokenTexts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-
+#include <utility>
 #include <vector>
 
 namespace {
-
-QString Say(const char* german, const char* english) {
-    return QString::fromUtf8(IsGerman() ? german : english);
-}
 
 TPlayView* FormOf(QWidget* w) {
     return PlayViewOf(w);
@@ -66,10 +66,10 @@ class TBoardPartAccessible : public QAccessibleInterface {
             return QAccessible::StaticText;
         case TPart::Status:
             return QAccessible::StatusBar;
-        case TPart::Hand:
-            return QAccessible::Graphic;
         default:
-            return QAccessible::Graphic;
+            // A card is said by its name alone: as a picture a screen reader would add "image"
+            // to every card it reads. The client role has no word of its own.
+            return QAccessible::Client;
         }
     }
 
@@ -87,14 +87,14 @@ class TBoardPartAccessible : public QAccessibleInterface {
         case TPart::Stack:
             if (t == QAccessible::Name)
                 return f->Game().StackCount[m_index] > 0 ? CardName(f->Game().TopCard(m_index))
-                                                         : Say("leer", "empty");
+                                                         : SpokenText(TSpokenText::EmptyStack);
             if (t == QAccessible::Description) return StackPlaceName(m_index, f->Game().StackCount[m_index]);
             break;
         case TPart::Hand:
             if (t == QAccessible::Name && f->Hand() >= 0)
-                return CardName(f->Game().TopCard(f->Hand())) + Say(" in der Hand", " in hand");
+                return SpokenText(TSpokenText::CardInHand).arg(CardName(f->Game().TopCard(f->Hand())));
             if (t == QAccessible::Description && f->Hand() >= 0)
-                return Say("von Stapel ", "from stack ") + QString::number(f->Hand() + 1);
+                return SpokenText(TSpokenText::FromStack).arg(f->Hand() + 1);
             break;
         case TPart::Status:
             if (t == QAccessible::Name) return f->Announcer().Last();
@@ -182,10 +182,8 @@ class TBoardAccessible : public QAccessibleWidget {
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return Say("Spielfeld", "Board");
-        return QAccessibleWidget::text(t);
-    }
+    // No name: each part says what it is, and a named pane would be said again each time the
+    // focus comes back to the board from the toolbar.
     int childCount() const override { return PartCount; }
     QAccessibleInterface* child(int index) const override {
         return index >= 0 && index < PartCount ? QAccessible::accessibleInterface(m_ids[size_t(index)])
@@ -269,7 +267,13 @@ QAccessibleInterface* GameFactory(const QString& className, QObject* object) {
     return ControlsAccessibleFactory(className, object);
 }
 
+TAccessibilityProbe& Probe() {
+    static TAccessibilityProbe probe;
+    return probe;
+}
+
 void Emit(QAccessibleInterface* iface, QAccessible::Event type) {
+    if (iface && Probe()) Probe()(type, iface);
     if (!iface || !QAccessible::isActive()) return; // nobody is listening
     QAccessibleEvent e(iface, type);
     QAccessible::updateAccessibility(&e);
@@ -291,6 +295,10 @@ bool ToolbarButtonMarked(const QWidget* button) {
 
 } // namespace
 
+void SetAccessibilityProbe(TAccessibilityProbe probe) {
+    Probe() = std::move(probe);
+}
+
 void InstallAccessibility() {
     static bool installed = false;
     if (installed) return;
@@ -304,9 +312,7 @@ QString ScoreText(const GameData& game) {
 }
 
 QString TakeBackText(bool redo, const GameData& game) {
-    return (redo ? Say("Zug wiederholt. ", "Move played again. ")
-                 : Say("Zug zurückgenommen. ", "Move taken back. ")) +
-           ScoreText(game);
+    return SpokenText(redo ? TSpokenText::PlayedAgain : TSpokenText::TakenBack).arg(ScoreText(game));
 }
 
 QString CardName(CardCode card) {
@@ -317,29 +323,26 @@ QString CardName(CardCode card) {
 }
 
 QString RowPlaceName(int position) {
-    return Say("Reihenplatz ", "row position ") + QString::number(position + 1);
+    return SpokenText(TSpokenText::RowPlace).arg(position + 1);
 }
 
 QString StackPlaceName(int stack, int cards) {
-    const QString place = Say("Stapel ", "stack ") + QString::number(stack + 1) + QStringLiteral(", ");
-    if (cards == 1) return place + Say("1 Karte", "1 card");
-    return place + QString::number(cards) + Say(" Karten", " cards");
+    return StackPlaceText(stack + 1, cards);
 }
 
 QString PatternStateText(const GameData& game, int position) {
     const TPatternState st = game.PatternState[position];
-    const QString points = QString::number(ClaimValue(game, position)) + Say(" Punkte", " points");
     switch (st) {
     case TPatternState::Offered:
-        return Say("angeboten, ", "offered, ") + points;
+        return SpokenText(TSpokenText::StateOffered).arg(ClaimValue(game, position));
     case TPatternState::OfferedBonus:
-        return Say("mit Farbbonus angeboten, ", "offered with colour bonus, ") + points;
+        return SpokenText(TSpokenText::StateOfferedBonus).arg(ClaimValue(game, position));
     case TPatternState::Claimed:
-        return Say("genommen", "claimed");
+        return SpokenText(TSpokenText::StateClaimed);
     case TPatternState::Open:
         break;
     }
-    return Say("offen", "open");
+    return SpokenText(TSpokenText::StateOpen);
 }
 
 void AnnounceKeyboardFocus(TPlayView& form, const TKeyboard& keys) {
@@ -365,7 +368,32 @@ void AnnounceKeyboardFocus(TPlayView& form, const TKeyboard& keys) {
 
 // ---- announcements ------------------------------------------------------------------------
 
-TAnnouncer::TAnnouncer(TPlayView& view) : m_view(view), m_notice(new TNotice(&view.Window())) {}
+namespace {
+
+QString PatternNameAt(const GameData& game, int position) {
+    return PatternName(game.PatternIds[position]);
+}
+
+// Parts of one announcement, each a sentence: joined with a full stop unless a part brings its
+// own (a note from the start ends with one).
+QString Sentences(const QStringList& parts) {
+    QString text;
+    for (const QString& part : parts) {
+        if (part.isEmpty()) continue;
+        if (!text.isEmpty()) {
+            const QChar last = text.back();
+            text += last == u'.' || last == u'!' || last == u'?' ? QStringLiteral(" ") : QStringLiteral(". ");
+        }
+        text += part;
+    }
+    return text;
+}
+
+} // namespace
+
+TAnnouncer::TAnnouncer(TPlayView& view) : m_view(view), m_notice(new TNotice(&view.Window())) {
+    m_view.Window().installEventFilter(this);
+}
 
 QString TAnnouncer::Last() const {
     return m_notice->Last();
@@ -396,43 +424,72 @@ void TAnnouncer::Moves(const TSnapshot& was, const TSnapshot& now, QStringList& 
     for (int j = 0; j < RowSize; ++j) {
         if (now.row[size_t(j)] == was.row[size_t(j)]) continue;
         dropped = true;
-        said << CardName(now.row[size_t(j)]) + Say(" auf ", " on ") + RowPlaceName(j) +
-                    Say(", deckt ", ", covers ") + CardName(was.row[size_t(j)]);
+        said << SpokenText(TSpokenText::Drop)
+                    .arg(CardName(now.row[size_t(j)]))
+                    .arg(j + 1)
+                    .arg(CardName(was.row[size_t(j)]));
         Emit(BoardChild(m_view, FirstRowChild + j), QAccessible::NameChanged);
     }
     if (now.dragging && (!was.dragging || now.dragStack != was.dragStack)) {
-        said << CardName(now.inHand) + Say(" in der Hand, von Stapel ", " in hand, from stack ") +
-                    QString::number(now.dragStack + 1);
+        // Lifted by a key, the mark went to the row: where the card would go is said with it,
+        // after the card, in one phrase.
+        const TKeyboard* keys = m_view.Keyboard();
+        if (keys && keys->CardInHand() && keys->MarkShown() && keys->Group() == TFocusGroup::Row)
+            said << SpokenText(TSpokenText::InHandOverRow)
+                        .arg(CardName(now.inHand))
+                        .arg(now.dragStack + 1)
+                        .arg(keys->Index() + 1)
+                        .arg(CardName(now.row[size_t(keys->Index())]));
+        else
+            said << SpokenText(TSpokenText::InHand).arg(CardName(now.inHand)).arg(now.dragStack + 1);
         Emit(BoardChild(m_view, HandChild), QAccessible::ObjectShow);
     } else if (was.dragging && !now.dragging && !dropped) {
-        said << CardName(was.inHand) + Say(" zurück auf Stapel ", " back on stack ") +
-                    QString::number(was.dragStack + 1);
+        said << SpokenText(TSpokenText::BackOnStack).arg(CardName(was.inHand)).arg(was.dragStack + 1);
     }
 }
 
-// Patterns newly offered, with their points, and claims with the new score.
-void TAnnouncer::Offers(const TSnapshot& was, const TSnapshot& now, QStringList& said) const {
+QString TAnnouncer::StandingOffers(const TSnapshot& now, const TSnapshot* was) const {
     const GameData& game = m_view.Game();
-    QStringList offered;
+    QStringList offers;
+    for (int i = 1; i <= game.PatternCount; ++i) {
+        const auto st = static_cast<TPatternState>(now.state[size_t(i)]);
+        if (!IsOffered(st)) continue;
+        TSpokenText form = TSpokenText::OfferItem;
+        if (st == TPatternState::OfferedBonus)
+            form = was && static_cast<TPatternState>(was->state[size_t(i)]) == TPatternState::Offered
+                       ? TSpokenText::OfferNowBonus
+                       : TSpokenText::OfferItemBonus;
+        offers << SpokenText(form).arg(PatternNameAt(game, i)).arg(now.points[size_t(i)]);
+    }
+    return offers.isEmpty() ? QString()
+                            : SpokenText(TSpokenText::Offers).arg(offers.join(QStringLiteral("; ")));
+}
+
+// Claims with the new score, and the offers: after a drop every one that stands, else the new
+// ones.
+void TAnnouncer::Offers(const TSnapshot& was, const TSnapshot& now, bool dropped, QStringList& said) const {
+    const GameData& game = m_view.Game();
+    bool anyBefore = false, anyNow = false, anyNew = false;
     for (int i = 1; i <= game.PatternCount; ++i) {
         const auto st = static_cast<TPatternState>(now.state[size_t(i)]);
         const auto before = static_cast<TPatternState>(was.state[size_t(i)]);
-        const QString name = PatternName(game.PatternIds[i]);
+        anyBefore = anyBefore || IsOffered(before);
+        anyNow = anyNow || IsOffered(st);
+        anyNew = anyNew || (IsOffered(st) && st != before);
         if (st == TPatternState::Claimed && before != st)
-            said << Say("Genommen: ", "Claimed: ") + name + QStringLiteral(", ") +
-                        QString::number(was.points[size_t(i)]) + Say(" Punkte. ", " points. ") +
-                        ScoreText(m_view.Game());
-        else if (IsOffered(st) && !IsOffered(before))
-            offered << name +
-                           (st == TPatternState::OfferedBonus ? Say(" mit Farbbonus", " with colour bonus")
-                                                              : QString()) +
-                           QStringLiteral(", ") + QString::number(now.points[size_t(i)]) +
-                           Say(" Punkte", " points");
+            said << SpokenText(TSpokenText::Claimed)
+                        .arg(PatternNameAt(game, i), QString::number(was.points[size_t(i)]),
+                             ScoreText(m_view.Game()));
         if (st != before)
             Emit(QAccessible::queryAccessibleInterface(m_view.PatternShape(i)),
                  QAccessible::DescriptionChanged);
     }
-    if (!offered.isEmpty()) said << Say("Angeboten: ", "Offered: ") + offered.join(QStringLiteral("; "));
+    // A listener cannot see which offers still glitter: after a drop they are all said again,
+    // with their points as they are now.
+    if (anyNow && (dropped || anyNew))
+        said << StandingOffers(now, &was);
+    else if (dropped && anyBefore)
+        said << SpokenText(TSpokenText::NoOfferLeft);
 }
 
 void TAnnouncer::Changed() {
@@ -442,14 +499,15 @@ void TAnnouncer::Changed() {
     if (!was.valid) return;
 
     QStringList said;
-    bool newDeal = now.level != was.level;
+    bool newDeal = std::exchange(m_dealLaid, false) || now.level != was.level;
     for (int s = 0; s < StackTotal; ++s)
         if (now.stackCount[size_t(s)] > was.stackCount[size_t(s)]) newDeal = true;
     if (newDeal) {
-        said << Say("Neues Spiel", "New game");
+        said << SpokenText(TSpokenText::NewDeal).arg(m_view.GameSession().Deal())
+             << StandingOffers(now, nullptr);
     } else {
         Moves(was, now, said);
-        Offers(was, now, said);
+        Offers(was, now, now.row != was.row, said);
     }
     for (int s = 0; s < StackTotal; ++s)
         if (now.stackCount[size_t(s)] != was.stackCount[size_t(s)]) {
@@ -457,19 +515,59 @@ void TAnnouncer::Changed() {
             Emit(BoardChild(m_view, FirstStackChild + s), QAccessible::DescriptionChanged);
         }
     if (now.gameState != was.gameState) {
-        if (now.gameState == gsWon) said << Say("Gewonnen. ", "Won. ") + ScoreText(m_view.Game());
+        if (now.gameState == gsWon) said << SpokenText(TSpokenText::Won).arg(ScoreText(m_view.Game()));
         if (now.gameState == gsLost && was.gameState == gsRunning)
-            said << Say("Verloren. ", "Lost. ") + ScoreText(m_view.Game());
-        if (now.gameState == gsPaused) said << Say("Pause", "Paused");
-        if (was.gameState == gsPaused && now.gameState == gsRunning) said << Say("Weiter", "Resumed");
+            said << SpokenText(TSpokenText::Lost).arg(ScoreText(m_view.Game()));
+        if (now.gameState == gsPaused) said << SpokenText(TSpokenText::Paused);
+        if (was.gameState == gsPaused && now.gameState == gsRunning) said << SpokenText(TSpokenText::Resumed);
     }
-    if (said.isEmpty()) return;
-    Tell(said.join(QStringLiteral(". ")));
+    const QString text = Sentences(said);
+    if (!text.isEmpty()) Tell(text);
 }
 
 void TAnnouncer::Tell(const QString& text) {
     m_notice->Say(text);
     Emit(BoardChild(m_view, StatusChild), QAccessible::NameChanged);
+}
+
+void TAnnouncer::Greet(const QString& note) {
+    m_startNote = note;
+    m_greeting = true;
+    if (m_view.Window().isActiveWindow()) QTimer::singleShot(0, this, [this] { TellPending(); });
+}
+
+void TAnnouncer::TellWhenBack(const QString& text) {
+    m_pending = text;
+    if (m_view.Window().isActiveWindow() && !QApplication::activeModalWidget()) {
+        TellPending();
+        return;
+    }
+    // Without a window manager the window may never hear that it has the focus again.
+    QTimer::singleShot(500, this, [this] { TellPending(); });
+}
+
+bool TAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+    // Queued: the window's own news of its activation goes to the screen reader first.
+    if (watched == &m_view.Window() && event->type() == QEvent::WindowActivate &&
+        (m_greeting || !m_pending.isEmpty()))
+        QTimer::singleShot(0, this, [this] { TellPending(); });
+    return QObject::eventFilter(watched, event);
+}
+
+void TAnnouncer::TellPending() {
+    // Not while another window (the start's language page) has the focus: the greeting waits
+    // for the window's next activation.
+    if (m_greeting && m_view.Window().isActiveWindow() && !QApplication::activeModalWidget()) {
+        m_greeting = false;
+        QStringList said{m_startNote};
+        if (m_view.Game().GameState != gsPaused) {
+            Settle();
+            said << SpokenText(TSpokenText::StartDeal).arg(m_view.GameSession().Deal())
+                 << StandingOffers(m_was, nullptr);
+        }
+        Tell(Sentences(said));
+    }
+    if (!m_pending.isEmpty()) Tell(std::exchange(m_pending, QString()));
 }
 
 TPlayView* PlayViewOf(QWidget* widget) {

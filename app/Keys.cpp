@@ -141,8 +141,11 @@ bool TKeyboard::KeyPress(QKeyCombination key) {
         const bool navigation = b.Key.key() == Qt::Key_Tab || b.Key.key() == Qt::Key_Backtab ||
                                 b.Key.key() == Qt::Key_Left || b.Key.key() == Qt::Key_Right ||
                                 b.Key.key() == Qt::Key_Up || b.Key.key() == Qt::Key_Down;
-        // The first press of a key that moves the mark only shows where it is.
-        if (!(firstKey && navigation)) b.Act(*this, b.Arg);
+        // The first press of a key that moves the mark only shows where it is, and says so.
+        if (firstKey && navigation)
+            AnnounceFocus();
+        else
+            b.Act(*this, b.Arg);
         AfterAction();
         return true;
     }
@@ -158,7 +161,8 @@ void TKeyboard::Lift(int stack) {
     m_index[static_cast<int>(TFocusGroup::Stacks)] = stack;
     if (!m_view.LiftCard(stack)) return; // nothing to lift, or the game takes no moves now
     m_lifted = true;
-    SetFocus(TFocusGroup::Row, IndexIn(TFocusGroup::Row));
+    // The card in hand is said with the row position the mark goes to, in one phrase.
+    PlaceMark(TFocusGroup::Row, IndexIn(TFocusGroup::Row));
 }
 
 void TKeyboard::DropOnRow(int position) {
@@ -167,7 +171,8 @@ void TKeyboard::DropOnRow(int position) {
     m_index[static_cast<int>(TFocusGroup::Row)] = position;
     const int from = m_view.Hand();
     m_view.DropCard(position);
-    SetFocus(TFocusGroup::Stacks, from);
+    // The drop is said with its offers; the mark's return to the stack would only talk over it.
+    PlaceMark(TFocusGroup::Stacks, from);
 }
 
 void TKeyboard::PutBack() {
@@ -176,7 +181,7 @@ void TKeyboard::PutBack() {
     m_lifted = false;
     const int from = m_view.Hand();
     m_view.DropCard(-1);
-    SetFocus(TFocusGroup::Stacks, from);
+    PlaceMark(TFocusGroup::Stacks, from);
 }
 
 void TKeyboard::Activate() {
@@ -249,9 +254,13 @@ void TKeyboard::Move(int step) {
 }
 
 void TKeyboard::SetFocus(TFocusGroup g, int index) {
+    PlaceMark(g, index);
+    if (m_markShown) AnnounceFocus();
+}
+
+void TKeyboard::PlaceMark(TFocusGroup g, int index) {
     m_group = g;
     m_index[static_cast<int>(g)] = std::clamp(index, 0, GroupSize(g) - 1);
-    if (m_markShown) AnnounceFocus();
 }
 
 QRect TKeyboard::MarkedRect() const {
@@ -320,5 +329,6 @@ void TKeyboard::TextsApplied() {
         // The tooltip names the keys; the hint itself stays as it is.
         b->setToolTip(b->ShowHint() ? HintWithKeysText(b->Hint(), ToolKeys(ToolAt(i))) : QString());
         b->setAccessibleName(ToolName(ToolAt(i)));
+        b->SetKeys(ToolKeys(ToolAt(i)));
     }
 }

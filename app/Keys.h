@@ -77,7 +77,10 @@ class TKeyboard : public QObject {
 
   private:
     int GroupSize(TFocusGroup g) const;
+    // Moves the mark and tells a screen reader where it is now.
     void SetFocus(TFocusGroup g, int index);
+    // Moves the mark without a word: for a move whose news says where it went.
+    void PlaceMark(TFocusGroup g, int index);
     void ShowMark();
     void HideMark();
     void DrawMark();

@@ -102,11 +102,10 @@ TMainform::TMainform(const QString& settingsPath, const TStartOptions& start)
     InstallAccessibility();
     News = std::make_unique<TAnnouncer>(static_cast<TPlayView&>(*this));
     Keys = std::make_unique<TKeyboard>(static_cast<TPlayView&>(*this));
-    if (!m_startNote.isEmpty()) {
-        // On the board until the game moves on, and said to a screen reader.
-        Advice->ShowNote(m_startNote);
-        News->Tell(m_startNote);
-    }
+    // On the board until the game moves on, and said to a screen reader once the window is
+    // shown and has the focus, with the deal and its offers.
+    if (!m_startNote.isEmpty()) Advice->ShowNote(m_startNote);
+    News->Greet(m_startNote);
     Timer->start();
 }
 
@@ -570,6 +569,7 @@ void TMainform::ClaimFlash(int position, int points) {
 void TMainform::DealLaid() {
     // The par is for the deal as dealt, also when a kept game comes back halfway through.
     Advice->DealLaid(DealByNumber(Session.Deal()), Session.Game().Level, Session.Deal());
+    if (News) News->DealLaid();
 }
 
 void TMainform::GameOver(int score) {
@@ -586,7 +586,8 @@ void TMainform::Record(const FinishedGame& game) {
 
 void TMainform::OfferHighscore(int score) {
     NeedDialogs();
-    if (HighscoreDlg) HighscoreDlg->ShowModal(score, false);
+    if (HighscoreDlg && HighscoreDlg->ShowModal(score, false) == QDialog::Accepted && News)
+        News->TellWhenBack(HighscoreDlg->StoredText()); // the entry confirmed, by ear
 }
 
 // Below the end message: why there is no highscore entry, and the par once it is found.
@@ -809,9 +810,7 @@ void TMainform::InfoBtnClick() {
 
 void TMainform::HelpBtnClick() {
     Help.Quit();
-    const THelpPage page = HelpPageFor(DataDir, TLanguage::Current().Info());
-    Help.SetHelpFile(page.File);
-    Help.ShowTopic(page.Topic);
+    Help.Show(HelpPageFor(DataDir, TLanguage::Current().Info()));
 }
 
 // ---- texts and options ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "app/Keys.h"
 #include "dialogs/StatisticsDlg.h"
 #include "dialogs/okDlg.h"
+#include "texts/SpokenTexts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -45,7 +46,12 @@ void TMainform::CreateBestPlay() {
         ApplyMainTexts();
         Board.Paint();
         if (Keys) Keys->Repainted();
-        if (News) News->Settle();
+        if (News) {
+            News->Settle();
+            // The board changed back at once: a listener hears which game is there now.
+            News->Tell(SpokenText(Session.State() == gsNotStarted ? TSpokenText::BackToNewDeal
+                                                                  : TSpokenText::BackToFinishedGame));
+        }
     };
 }
 

@@ -18,7 +18,7 @@ TKeyboardMarkQuery KeyboardMarkOn = nullptr;
 // What DescribeTable and DescribeList were told, by the widgets they describe.
 struct TDescribed {
     std::shared_ptr<TLabelTable> table; // the table the widget is, or is a part of
-    enum class Kind { Table, List, ListRow, ColumnHead, RowHead, Cell } kind = Kind::Table;
+    enum class Kind { Table, List, ListRow, ColumnHead, RowHead, Cell, Quiet, Link } kind = Kind::Table;
     int row = 0, column = 0;
 };
 std::map<const QObject*, TDescribed>& Described() {
@@ -92,9 +92,14 @@ class TCellAccessible : public QAccessibleWidget, public QAccessibleTableCellInt
         if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
+    // Named with its row and column, so a screen reader that reads the figure alone (as Orca
+    // does, walking down a column) still says what it counts.
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return LabelText(widget());
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString own = LabelText(widget());
+        if (!m_table->CellName) return own;
+        return m_table->CellName().arg(LabelText(m_table->RowHeads[size_t(m_row)]),
+                                       LabelText(m_table->ColumnHeads[size_t(m_column)]), own);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -133,7 +138,9 @@ class TJetButtonAccessible : public QAccessibleWidget {
         case QAccessible::Name:
             return Button()->accessibleName().isEmpty() ? Button()->Hint() : Button()->accessibleName();
         case QAccessible::Description:
-            return Button()->Hint();
+            // The hint says the name again in other words (or in the same, where it is the
+            // name): on every focus that is only more to listen to.
+            return QString();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -149,6 +156,11 @@ class TJetButtonAccessible : public QAccessibleWidget {
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
+    // As a screen reader reads key bindings: mnemonic, the path to it, and the accelerator.
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name != pressAction() || Button()->Keys().isEmpty()) return {};
+        return {QString(), QString(), Button()->Keys()};
+    }
 
     void doAction(const QString& name) override {
         if (name != pressAction()) return;
@@ -240,6 +252,17 @@ class TPictureAccessible : public QAccessibleWidget {
     }
 };
 
+// Words said as part of something else: not there for a screen reader of their own.
+class TQuietAccessible : public QAccessibleWidget {
+  public:
+    explicit TQuietAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 // The notice says its last sentence as its name.
 class TNoticeAccessible : public QAccessibleWidget {
   public:
@@ -272,6 +295,14 @@ void DescribeTable(const TLabelTable& table) {
             Describe(table.Cells[r][c], {shared, TDescribed::Kind::Cell, int(r), int(c)});
 }
 
+void SaidElsewhere(QWidget* label) {
+    Describe(label, {nullptr, TDescribed::Kind::Quiet});
+}
+
+void DescribeLink(QWidget* label) {
+    Describe(label, {nullptr, TDescribed::Kind::Link});
+}
+
 void DescribeList(QWidget* panel, const std::vector<QWidget*>& rows) {
     Describe(panel, {nullptr, TDescribed::Kind::List});
     for (QWidget* row : rows)
@@ -289,6 +320,10 @@ QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObjec
             return new TCellAccessible(w, *d);
         case TDescribed::Kind::List:
             return new QAccessibleWidget(w, QAccessible::List);
+        case TDescribed::Kind::Quiet:
+            return new TQuietAccessible(w);
+        case TDescribed::Kind::Link:
+            return new QAccessibleWidget(w, QAccessible::Link);
         default:
             break; // the headings and rows are labels, below
         }

@@ -1,11 +1,12 @@
 #pragma once
 // What a screen reader learns about the game's own controls: the bitmap buttons are push
-// buttons named by what they do (their accessible name, or else their hint), described by
-// their hint and disabled when switched off; the decorative labels are static text; the
+// buttons named by what they do (their accessible name, or else their hint), with the keys that
+// press them as their key binding, and disabled when switched off; the decorative labels are static text; the
 // options page's pictures are push buttons named by their hints.
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAccessibleInterface;
@@ -27,7 +28,16 @@ struct TLabelTable {
     std::vector<QWidget*> ColumnHeads;        // one per column
     std::vector<QWidget*> RowHeads;           // one per row
     std::vector<std::vector<QWidget*>> Cells; // [row][column]
+    // How a cell is named, in the language of the moment: from its row's heading (%1), its
+    // column's (%2) and its own text (%3). Without it, by its text alone.
+    std::function<QString()> CellName;
 };
 void DescribeTable(const TLabelTable& table);
 // A panel whose rows a screen reader reads as the items of a list, each row by its first label.
 void DescribeList(QWidget* panel, const std::vector<QWidget*>& rows);
+// A label whose words a screen reader hears as part of its window's description: it keeps out
+// of the way, so they are not said twice (or in pieces, line by line).
+void SaidElsewhere(QWidget* label);
+// A label that is one link: a screen reader finds it as a link (named by its accessible name),
+// not among the window's words it reads out when the window opens.
+void DescribeLink(QWidget* label);

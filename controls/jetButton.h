@@ -54,6 +54,11 @@ class TJetButton : public QWidget {
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show);
 
+    // The keys that press the button from its window ("F2, Ctrl+N"), for a screen reader to
+    // say when asked where it is; empty for none.
+    QString Keys() const { return m_keys; }
+    void SetKeys(const QString& keys) { m_keys = keys; }
+
     // Places the button; while AutoSizeToBitmap holds and there is an up picture, the size is
     // the up picture's whatever is asked for (plain resize()/setGeometry() are held to it too).
     void SetBounds(int left, int top, int width, int height);
@@ -129,6 +134,7 @@ class TJetButton : public QWidget {
     quint32 m_transparentColor = 0xFFFFFF;
     QString m_caption;
     QString m_hint;
+    QString m_keys;
     bool m_showHint = true;
     bool m_enabled = true;
     bool m_hovering = false;

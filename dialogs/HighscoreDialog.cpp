@@ -8,6 +8,7 @@
 #include "settings/Chiffre.h"
 #include "settings/Settings.h"
 #include "settings/ini.h"
+#include "texts/SpokenTexts.h"
 #include "texts/WindowTexts.h"
 
 #include <QCheckBox>
@@ -64,6 +65,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainform, TIniStore& ini, const TChiffre& 
     delcheck->setGeometry(44, 8, 109, 13);
     delcheck->SetFontSpec(Arial, 11, false);
     delcheck->SetColour(Qt::white);
+    SaidElsewhere(delcheck); // as the box's name
 
     YesBtn = new TJetButton(this);
     YesBtn->setObjectName(QStringLiteral("YesBtn"));
@@ -215,6 +217,13 @@ void THighscoreDlg::okClick() {
     done(QDialog::Accepted);
 }
 
+QString THighscoreDlg::StoredText() const {
+    if (insertPos < 0 || result() != QDialog::Accepted) return QString();
+    // In one go: a name may hold "%1".
+    return SpokenText(TSpokenText::EntryStored)
+        .arg(entryNames[insertPos], QString::number(insertPos + 1), QString::number(entryScores[insertPos]));
+}
+
 void THighscoreDlg::CancelBtnClick() {
     done(QDialog::Rejected);
 }
@@ -236,7 +245,10 @@ void THighscoreDlg::FormActivate() {
     delcheck->SetText(HighscoreText(THighscoreText::RemoveAll));
     // The box and the edit have no text of their own: a screen reader names them by their lines.
     ClearBox->setAccessibleName(delcheck->Text());
-    Edit1->setAccessibleName(HighscoreText(THighscoreText::YourName));
+    // A new entry's edit says where it stands: a listener cannot see the row it lies over.
+    Edit1->setAccessibleName(
+        insertPos >= 0 ? SpokenText(TSpokenText::PlaceAndName).arg(insertPos + 1).arg(entryScores[insertPos])
+                       : HighscoreText(THighscoreText::YourName));
     YesBtn->SetHint(HighscoreText(THighscoreText::PutInList));
     CancelBtn->SetHint(HighscoreText(THighscoreText::Cancel));
     StatsBtn->SetHint(HighscoreText(THighscoreText::Statistics));

@@ -34,6 +34,9 @@ class THighscoreDlg : public TGameDialog {
     // and the window stays open, so OK can be pressed again or the entry given up.
     void okClick();
     void CancelBtnClick();
+    // After a new entry was stored: who stands where with how many points, to be said to a
+    // screen reader; empty when nothing was entered.
+    QString StoredText() const;
     void FormActivate() override;
     // Enter takes the typed name as OK does; Escape cancels.
     void DefaultAnswer() override { okClick(); }

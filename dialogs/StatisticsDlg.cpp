@@ -8,6 +8,7 @@
 #include "dialogs/YesNoDlg.h"
 #include "settings/StatisticsStore.h"
 #include "texts/Language.h"
+#include "texts/SpokenTexts.h"
 #include "texts/WindowTexts.h"
 
 #include <QKeyEvent>
@@ -98,6 +99,7 @@ TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& 
         grid, {levelLabels.begin(), levelLabels.end()}, {rowLabels.begin(), rowLabels.end()}, {}};
     for (const auto& row : figureLabels)
         table.Cells.emplace_back(row.begin(), row.end());
+    table.CellName = [] { return SpokenText(TSpokenText::StatisticsCell); };
     DescribeTable(table);
     new TCellWalk(grid, m_focusFrame, table.Cells);
     m_focusFrame->Watch(resetLabel);

@@ -2,6 +2,7 @@
 
 #include "controls/jetButton.h"
 #include "texts/Language.h"
+#include "texts/SpokenTexts.h"
 #include "texts/WindowTexts.h"
 
 TYesNoDialog::TYesNoDialog(QWidget* mainform, const TImageList& bitmaps) : TMessageDialog(mainform, bitmaps) {
@@ -18,9 +19,15 @@ TMessage TYesNoDialog::MessageFor(int kind) {
 }
 
 int TYesNoDialog::ShowModal(int kind) {
-    SetLines(MessageFor(kind));
+    SetLines(MessageFor(kind), SpokenQuestion(kind));
     m_result = exec();
     return m_result;
+}
+
+void TYesNoDialog::Describe() {
+    setAccessibleDescription(
+        SpokenText(TSpokenText::QuestionKeys)
+            .arg(m_spoken, QuestionText(TQuestionText::YesKey), QuestionText(TQuestionText::NoKey)));
 }
 
 void TYesNoDialog::YesBtnClick() {

@@ -28,5 +28,8 @@ class TYesNoDialog : public TMessageDialog {
     static TMessage MessageFor(int kind);
 
   private:
+    // The question and the keys that answer it.
+    void Describe() override;
+
     int m_result = 0;
 };

@@ -1,9 +1,11 @@
 #include "dialogs/okDlg.h"
 
+#include "controls/Accessible.h"
 #include "controls/Decor.h"
 #include "controls/jetButton.h"
 #include "dialogs/DialogPlacement.h"
 #include "texts/Language.h"
+#include "texts/SpokenTexts.h"
 #include "texts/WindowTexts.h"
 
 #include <QLabel>
@@ -31,7 +33,10 @@ TMessageDialog::TMessageDialog(QWidget* mainform, const TImageList& bitmaps)
     }
     m1->setObjectName(QStringLiteral("m1"));
     m2->setObjectName(QStringLiteral("m2"));
-    SetLines(NoMessage());
+    // The lines are read as one sentence, in the window's description.
+    SaidElsewhere(m1);
+    SaidElsewhere(m2);
+    SetLines(NoMessage(), QString());
 
     YesBtn = new TJetButton(this);
     YesBtn->setObjectName(QStringLiteral("YesBtn"));
@@ -39,7 +44,7 @@ TMessageDialog::TMessageDialog(QWidget* mainform, const TImageList& bitmaps)
     YesBtn->SetBounds(256, 98, 50, 50);
 }
 
-void TMessageDialog::SetLines(const TMessage& message) {
+void TMessageDialog::SetLines(const TMessage& message, const QString& spoken) {
     const std::array<std::pair<TDecorLabel*, const TMessageLine*>, 2> lines = {
         {{m1, &message.First}, {m2, &message.Second}}};
     for (const auto& [label, line] : lines) {
@@ -48,7 +53,8 @@ void TMessageDialog::SetLines(const TMessage& message) {
         label->SetFontSpec(QStringLiteral("Arial"), PointsToPixels(line->Points), true);
     }
     // A screen reader says the whole message when the window comes up.
-    setAccessibleDescription((m1->Text() + QLatin1Char(' ') + m2->Text()).trimmed());
+    m_spoken = spoken;
+    Describe();
 }
 
 void TMessageDialog::FormActivate() {
@@ -72,6 +78,7 @@ TOKDialog::TOKDialog(QWidget* mainform, const TImageList& bitmaps) : TMessageDia
     Note->setFont(font);
     Note->setStyleSheet(QStringLiteral("color: #202020; background: transparent;"));
     Note->hide();
+    SaidElsewhere(Note);
 
     BestPlayLink = new QLabel(this);
     BestPlayLink->setObjectName(QStringLiteral("BestPlayLink"));
@@ -85,6 +92,7 @@ TOKDialog::TOKDialog(QWidget* mainform, const TImageList& bitmaps) : TMessageDia
         okClick();
     });
     BestPlayLink->hide();
+    DescribeLink(BestPlayLink); // its key is in the window's description
 }
 
 void TOKDialog::OfferBestPlay(bool offered) {
@@ -93,6 +101,7 @@ void TOKDialog::OfferBestPlay(bool offered) {
         QStringLiteral("<a href=\"best\" style=\"color: #0b2f7a;\">%1</a>").arg(text.toHtmlEscaped()));
     BestPlayLink->setAccessibleName(text);
     BestPlayLink->setVisible(offered);
+    Describe();
     FitHeight();
 }
 
@@ -129,6 +138,18 @@ void TOKDialog::SetNote(const QString& note) {
         font.setPixelSize(font.pixelSize() - 1);
         Note->setFont(font);
     }
+    Describe();
+}
+
+void TOKDialog::Describe() {
+    // The note's lines are sentences of their own.
+    QString said = m_spoken;
+    if (!Note->text().isEmpty())
+        said += QLatin1Char(' ') + Note->text().split(QLatin1Char('\n')).join(QStringLiteral(". ")) +
+                QLatin1Char('.');
+    setAccessibleDescription(SpokenText(BestPlayLink->isVisibleTo(this) ? TSpokenText::NoticeKeysBestPlay
+                                                                        : TSpokenText::NoticeKeys)
+                                 .arg(said));
 }
 
 TMessage TOKDialog::MessageFor(int kind) {
@@ -136,7 +157,7 @@ TMessage TOKDialog::MessageFor(int kind) {
 }
 
 int TOKDialog::ShowModal(int kind) {
-    SetLines(MessageFor(kind));
+    SetLines(MessageFor(kind), SpokenNotice(kind));
     m_bestPlayRequested = false;
     const int result = exec();
     SetNote(QString());

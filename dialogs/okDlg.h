@@ -36,8 +36,12 @@ class TMessageDialog : public TGameDialog {
   protected:
     TMessageDialog(QWidget* mainform, const TImageList& bitmaps);
 
-    // Sets both lines, text, top and size each, so nothing of the last message survives.
-    void SetLines(const TMessage& message);
+    // Sets both lines, text, top and size each, so nothing of the last message survives, and
+    // what a screen reader says of the window: the message as one sentence (spoken) with
+    // whatever else the window says and the keys that answer it.
+    void SetLines(const TMessage& message, const QString& spoken);
+    virtual void Describe() {}
+    QString m_spoken;
 };
 
 class TOKDialog : public TMessageDialog {
@@ -70,6 +74,8 @@ class TOKDialog : public TMessageDialog {
 
   private:
     void FitHeight();
+    // The message, the note below it, OK's key and B's while the best play is offered.
+    void Describe() override;
 
     bool m_bestPlayRequested = false;
     bool m_linkReserved = false;

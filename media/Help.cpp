@@ -1,8 +1,9 @@
-// The help window: a plain top-level text browser on the HTML help in the game's data folder.
+// The help window: a top-level window of its own over the HTML help in the game's data folder.
 #include "media/Help.h"
 
 #include "texts/Catalogue.h"
 
+#include "media/HelpBrowser.h"
 #include "texts/WindowTexts.h"
 
 #include <QFileInfo>
@@ -17,7 +18,7 @@ struct THelp::Impl {
     QWidget* owner = nullptr;
     QString file;
     // The window deletes itself when the player closes it; the pointer then turns null.
-    QPointer<QTextBrowser> window;
+    QPointer<THelpBrowser> window;
 };
 
 THelp::THelp(QWidget* owner) : m_impl(new Impl) {
@@ -45,10 +46,9 @@ void THelp::ShowTopic(const QString& topic) {
     if (!d.window) {
         // A window of its own (not a dialog): it stays open beside the game, and goes
         // away with the game's main window.
-        d.window = new QTextBrowser(d.owner);
+        d.window = new THelpBrowser(d.owner);
         d.window->setWindowFlag(Qt::Window);
         d.window->setAttribute(Qt::WA_DeleteOnClose);
-        d.window->setOpenExternalLinks(true);
         d.window->resize(760, 600);
         // Escape and Ctrl+W close it, as they close a help or document window elsewhere;
         // without them a keyboard player would need the window manager to get back.
@@ -57,12 +57,11 @@ void THelp::ShowTopic(const QString& topic) {
             shortcut->setContext(Qt::WindowShortcut);
         }
     }
-    QTextBrowser* w = d.window;
+    THelpBrowser* w = d.window;
     w->setWindowTitle(HelpText(THelpText::Title));
     if (QFileInfo(d.file).isFile()) {
-        w->setSource(QUrl::fromLocalFile(QFileInfo(d.file).absoluteFilePath()));
-        // Scrolling waits until the window is shown and laid out, if it is not yet.
-        w->scrollToAnchor(topic);
+        // Scrolling to the anchor waits until the window is shown and laid out, if it is not yet.
+        w->ShowChapter(d.file, topic);
     } else {
         const QString name = d.file.toHtmlEscaped();
         w->setHtml(HelpText(THelpText::Missing).arg(name));
@@ -70,6 +69,12 @@ void THelp::ShowTopic(const QString& topic) {
     w->show();
     w->raise();
     w->activateWindow();
+    w->setFocus(Qt::OtherFocusReason); // the caret's, for the keys and a screen reader
+}
+
+void THelp::Show(const THelpPage& page) {
+    SetHelpFile(page.File);
+    ShowTopic(page.Topic);
 }
 
 bool THelp::IsOpen() const {

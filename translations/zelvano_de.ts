@@ -732,6 +732,195 @@ Eigene Musik (*.mid) gehört in %1</translation>
         </message>
     </context>
     <context>
+        <name>Spoken</name>
+        <message>
+            <source>Deal %1</source>
+            <extracomment>What a screen reader hears, beyond what the windows show. %1 .. %4 are filled in: cards ("red 7"), places, pattern names, points, as each text's comment in the code says.</extracomment>
+            <translation>Spiel Nr. %1</translation>
+        </message>
+        <message>
+            <source>New game, deal %1</source>
+            <translation>Neues Spiel, Nr. %1</translation>
+        </message>
+        <message>
+            <source>%1 on row position %2, covers %3</source>
+            <translation>%1 auf Reihenplatz %2, deckt %3</translation>
+        </message>
+        <message>
+            <source>%1 in hand, from stack %2</source>
+            <translation>%1 in der Hand, von Stapel %2</translation>
+        </message>
+        <message>
+            <source>%1 in hand, from stack %2. Row position %3: %4</source>
+            <translation>%1 in der Hand, von Stapel %2. Reihenplatz %3: %4</translation>
+        </message>
+        <message>
+            <source>Offered: %1</source>
+            <translation>Angeboten: %1</translation>
+        </message>
+        <message>
+            <source>%1, %2 points</source>
+            <translation>%1, %2 Punkte</translation>
+        </message>
+        <message>
+            <source>%1 with colour bonus, %2 points</source>
+            <translation>%1 mit Farbbonus, %2 Punkte</translation>
+        </message>
+        <message>
+            <source>%1, now with colour bonus, %2 points</source>
+            <translation>%1, jetzt mit Farbbonus, %2 Punkte</translation>
+        </message>
+        <message>
+            <source>No offer left</source>
+            <translation>Kein Angebot mehr</translation>
+        </message>
+        <message>
+            <source>Back to the finished game</source>
+            <translation>Zurück zum beendeten Spiel</translation>
+        </message>
+        <message>
+            <source>Back to the new game</source>
+            <translation>Zurück zum neuen Spiel</translation>
+        </message>
+        <message>
+            <source>Place %1, %2 points. Your name</source>
+            <translation>Platz %1, %2 Punkte. Dein Name</translation>
+        </message>
+        <message>
+            <source>%1 is in the highscore list: place %2, %3 points</source>
+            <translation>%1 steht in der Bestenliste: Platz %2, %3 Punkte</translation>
+        </message>
+        <message>
+            <source>%1 Yes: Enter or %2. No: Escape or %3.</source>
+            <extracomment>%1: the question; %2 and %3: the letters that answer yes and no (Question's Y and N).</extracomment>
+            <translation>%1 Ja: Eingabe oder %2. Nein: Escape oder %3.</translation>
+        </message>
+        <message>
+            <source>%1 OK: Enter.</source>
+            <translation>%1 OK: Eingabe.</translation>
+        </message>
+        <message>
+            <source>%1 OK: Enter. Show the best play: B.</source>
+            <translation>%1 OK: Eingabe. Beste Partie zeigen: B.</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3</source>
+            <translation>%1, %2: %3</translation>
+        </message>
+        <message>
+            <source>%1, heading level %2</source>
+            <translation>%1, Überschrift Ebene %2</translation>
+        </message>
+        <message>
+            <source>Link: %1</source>
+            <translation>Verweis: %1</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <extracomment>A stack with no card left.</extracomment>
+            <translation>leer</translation>
+        </message>
+        <message>
+            <source>%1 in hand</source>
+            <extracomment>The card being dragged: %1 the card.</extracomment>
+            <translation>%1 in der Hand</translation>
+        </message>
+        <message>
+            <source>from stack %1</source>
+            <translation>von Stapel %1</translation>
+        </message>
+        <message>
+            <source>Move taken back. %1</source>
+            <extracomment>%1: the score now ("Score: 120").</extracomment>
+            <translation>Zug zurückgenommen. %1</translation>
+        </message>
+        <message>
+            <source>Move played again. %1</source>
+            <translation>Zug wiederholt. %1</translation>
+        </message>
+        <message>
+            <source>row position %1</source>
+            <translation>Reihenplatz %1</translation>
+        </message>
+        <message>
+            <source>offered, %1 points</source>
+            <extracomment>A pattern's state: %1 the points it pays now.</extracomment>
+            <translation>angeboten, %1 Punkte</translation>
+        </message>
+        <message>
+            <source>offered with colour bonus, %1 points</source>
+            <translation>mit Farbbonus angeboten, %1 Punkte</translation>
+        </message>
+        <message>
+            <source>claimed</source>
+            <translation>genommen</translation>
+        </message>
+        <message>
+            <source>open</source>
+            <translation>offen</translation>
+        </message>
+        <message>
+            <source>%1 back on stack %2</source>
+            <extracomment>A card (%1) put back on its stack (%2).</extracomment>
+            <translation>%1 zurück auf Stapel %2</translation>
+        </message>
+        <message>
+            <source>Claimed: %1, %2 points. %3</source>
+            <extracomment>%1 the pattern, %2 what it paid, %3 the score now ("Score: 120").</extracomment>
+            <translation>Genommen: %1, %2 Punkte. %3</translation>
+        </message>
+        <message>
+            <source>Won. %1</source>
+            <extracomment>%1: the score ("Score: 120").</extracomment>
+            <translation>Gewonnen. %1</translation>
+        </message>
+        <message>
+            <source>Lost. %1</source>
+            <translation>Verloren. %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Resumed</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>You must put the next card on the joker!</source>
+            <extracomment>The message windows' two lines as one sentence, as they are heard.</extracomment>
+            <translation>Du musst die nächste Karte auf den Joker legen!</translation>
+        </message>
+        <message>
+            <source>Hurrah, you made it!</source>
+            <translation>Hurra, du hast es geschafft!</translation>
+        </message>
+        <message>
+            <source>Sorry, but this wasn't enough.</source>
+            <translation>Das ist sich leider nicht ausgegangen.</translation>
+        </message>
+        <message>
+            <source>Do you really want to exit the game?</source>
+            <translation>Willst Du das Spiel wirklich beenden?</translation>
+        </message>
+        <message>
+            <source>Do you really want to give up the game?</source>
+            <translation>Willst Du die Partie wirklich aufgeben?</translation>
+        </message>
+        <message>
+            <source>Do you really want to reset the statistics?</source>
+            <translation>Willst Du die Statistik wirklich löschen?</translation>
+        </message>
+        <message numerus="yes">
+            <source>stack %1, %n cards</source>
+            <extracomment>A stack (%1, counted from the left) and how many cards it holds.</extracomment>
+            <translation>
+                <numerusform>Stapel %1, %n Karte</numerusform>
+                <numerusform>Stapel %1, %n Karten</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>Statistics</name>
         <message>
             <source>Zelvano - Statistics</source>

@@ -44,10 +44,29 @@ COMPOSED = {
     ("BestPlay", "%1: %2 points"): "%1: %2 Punkte",
     ("BestPlay", "%1 (paused)"): "%1 (angehalten)",
     ("Toolbar", "%1 (%2)"): "%1 (%2)",
+    ("Spoken", "%1 Yes: Enter or %2. No: Escape or %3."): "%1 Ja: Eingabe oder %2. Nein: Escape oder %3.",
+    ("Spoken", "empty"): "leer",
+    ("Spoken", "%1 in hand"): "%1 in der Hand",
+    ("Spoken", "from stack %1"): "von Stapel %1",
+    ("Spoken", "Move taken back. %1"): "Zug zurückgenommen. %1",
+    ("Spoken", "Move played again. %1"): "Zug wiederholt. %1",
+    ("Spoken", "row position %1"): "Reihenplatz %1",
+    ("Spoken", "offered, %1 points"): "angeboten, %1 Punkte",
+    ("Spoken", "offered with colour bonus, %1 points"): "mit Farbbonus angeboten, %1 Punkte",
+    ("Spoken", "claimed"): "genommen",
+    ("Spoken", "open"): "offen",
+    ("Spoken", "%1 back on stack %2"): "%1 zurück auf Stapel %2",
+    ("Spoken", "Claimed: %1, %2 points. %3"): "Genommen: %1, %2 Punkte. %3",
+    ("Spoken", "Won. %1"): "Gewonnen. %1",
+    ("Spoken", "Lost. %1"): "Verloren. %1",
+    ("Spoken", "Paused"): "Pause",
+    ("Spoken", "Resumed"): "Weiter",
 }
 # Numerus texts: (context, English) -> (German forms, English forms), German's from the table's
 # singular and plural sentences.
 NUMERUS = {
+    ("Spoken", "stack %1, %n cards"): (["Stapel %1, %n Karte", "Stapel %1, %n Karten"],
+                                       ["stack %1, %n card", "stack %1, %n cards"]),
     ("KeptGame", "Your last game is back, paused: press P to go on. %n more kept games come back at "
                  "the next starts."): (
         ["Dein letztes Spiel ist zurück, angehalten: P setzt es fort. Ein weiteres gespeichertes Spiel "

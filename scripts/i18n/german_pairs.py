@@ -16,7 +16,7 @@ TABLES_REVISION = "a2a2db6"
 FILES = [
     "texts/Language.cpp", "texts/WindowTexts.cpp", "texts/StoreTexts.cpp", "texts/Messages.cpp",
     "game/Patterns.cpp", "app/Toolbar.cpp", "app/Advice.cpp", "app/BestPlay.cpp",
-    "app/Accessibility.cpp", "app/main.cpp",
+    "app/Accessibility.cpp", "app/main.cpp", "texts/SpokenTexts.cpp",
 ]
 
 ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'"}
@@ -118,7 +118,12 @@ def pairs_of(toks):
     return found
 
 
+# Tables that came later than TABLES_REVISION, read from the revision that brought them.
+LATER = {"texts/SpokenTexts.cpp": "8598b90"}
+
+
 def read(revision, path):
+    revision = LATER.get(path, revision)
     return subprocess.run(["git", "show", f"{revision}:{path}"], capture_output=True, text=True,
                           check=True).stdout
 

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "tests/support/Board.h"
 
+#include "app/Accessibility.h"
 #include "app/Advice.h"
 #include "app/BestPlay.h"
 #include "dialogs/StatisticsDlg.h"
@@ -100,6 +101,7 @@ TEST_F(BestPlayTest, StepsThroughTheParsLineSilentlyAndLeavesTheFinishedBoardAsI
 
     QTest::keyClick(form, Qt::Key_Escape);
     EXPECT_FALSE(form->BestPlay->Active());
+    EXPECT_EQ(form->News->Last(), QStringLiteral("Back to the finished game"));
     EXPECT_EQ(form->Session.Snapshot(), finished);
     EXPECT_FALSE(form->Advice->Mark()->Showing());
     EXPECT_EQ(IniText(), stored) << "nothing of it is counted or stored";

@@ -235,7 +235,7 @@ void RecordAnnouncer(TRecord& r, TMainform* form) {
     said("announce take back");
     QTest::keyClick(form, Qt::Key_Y, Qt::ControlModifier);
     said("announce play again");
-    QTest::keyClick(form, Qt::Key_F2);
+    QTest::keyClick(form, Qt::Key_R, Qt::ControlModifier); // the same deal again: a known number
     form->Announcer().Changed();
     said("announce new game");
 }

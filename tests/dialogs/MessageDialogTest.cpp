@@ -1,6 +1,7 @@
 // The yes/no and OK windows: their texts per kind and language, hints, placement over the main
 // window, and that only a click on a button answers.
 
+#include "controls/Accessible.h"
 #include "controls/Decor.h"
 #include "controls/jetButton.h"
 #include "dialogs/YesNoDlg.h"
@@ -8,6 +9,7 @@
 #include "tests/dialogs/ModalScript.h"
 #include "texts/Language.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -67,6 +69,7 @@ class MessageDialogTest : public QObject {
 
   private slots:
     void initTestCase() {
+        QAccessible::installFactory(ControlsAccessibleFactory); // as the game installs it
         main = new QWidget;
         main->setGeometry(100, 80, 600, 400);
         main->show();
@@ -243,6 +246,63 @@ class MessageDialogTest : public QObject {
         });
         QCOMPARE(size, QSize(320, 160));
         QVERIFY(!ok->TakeBestPlayRequest());
+    }
+
+    // A screen reader says a message once and whole, in the window's description, with the
+    // keys that answer it: the lines and the note keep quiet, so they are neither said again nor
+    // read line by line (a German line alone is half a sentence).
+    void spokenOnceWithItsKeys_data() {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("give up de")
+            << true << 1 << 2 << QString()
+            << "Willst Du die Partie wirklich aufgeben? Ja: Eingabe oder J. Nein: Escape oder N.";
+        QTest::newRow("exit en") << true << 0 << 1 << QString()
+                                 << "Do you really want to exit the game? Yes: Enter or Y. No: Escape or N.";
+        QTest::newRow("won de") << false << 1 << 2 << QString()
+                                << "Hurra, du hast es geschafft! OK: Eingabe.";
+        QTest::newRow("lost en, par and best play")
+            << false << 0 << 3
+            << "a hint was used\nbest found for this deal: 90 points; you: 35 points, 20 after the clock"
+            << "Sorry, but this wasn't enough. a hint was used. best found for this deal: 90 points; you: 35 "
+               "points, 20 after the clock. OK: Enter. Show the best play: B.";
+    }
+    void spokenOnceWithItsKeys() {
+        QFETCH(bool, question);
+        QFETCH(int, language);
+        QFETCH(int, kind);
+        QFETCH(QString, note);
+        QFETCH(QString, said);
+        TMessageDialog* dialog = question ? static_cast<TMessageDialog*>(yesNo) : ok;
+        SetLanguage(language);
+        QString description;
+        QStringList heard;
+        Show(dialog, kind, dialog->YesBtn, [&] {
+            if (!note.isEmpty()) {
+                ok->SetNote(note);
+                ok->OfferBestPlay(true);
+            }
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dialog);
+            description = window->text(QAccessible::Description);
+            for (int i = 0; i < window->childCount(); ++i) {
+                QAccessibleInterface* c = window->child(i);
+                for (int j = -1; j < c->childCount(); ++j) {
+                    QAccessibleInterface* w = j < 0 ? c : c->child(j);
+                    if (w->role() == QAccessible::StaticText && !w->state().invisible)
+                        heard << w->text(QAccessible::Name);
+                }
+            }
+        });
+        QCOMPARE(description, said);
+        // The offer is a link, found as such, not words read out with the window.
+        QCOMPARE(QAccessible::queryAccessibleInterface(ok->BestPlayLink)->role(), QAccessible::Link);
+        const QStringList lines = {dialog->m1->Text(), dialog->m2->Text(), note.section('\n', 0, 0)};
+        for (const QString& text : heard)
+            for (const QString& line : lines)
+                QVERIFY2(line.isEmpty() || !text.contains(line), qPrintable(text));
     }
 
     // Keys that are no answer press nothing, and a close request from outside is refused: the

@@ -245,6 +245,35 @@ class StatisticsDialogTest : public QObject {
         });
     }
 
+    // Walking down a column, Orca reads each cell's name alone: the name says the row and the
+    // column with the figure, in the player's language.
+    void cellsAreNamedByRowAndColumn_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<QString>("lostAdvanced");
+        QTest::newRow("English") << 0 << "Lost, master: 0"
+                                 << "Lost, advanced: 7";
+        QTest::newRow("German") << 1 << "Verloren, Meister: 0"
+                                << "Verloren, Fortgeschrittene: 7";
+    }
+    void cellsAreNamedByRowAndColumn() {
+        QFETCH(int, language);
+        QFETCH(QString, lost);
+        QFETCH(QString, lostAdvanced);
+        WriteFile(QStringLiteral("[common]\ntongue=%1\n[statistics]\nplayedb=12\nwonb=5\nlostb=7\n")
+                      .arg(language)
+                      .toUtf8());
+        const TScopedLanguage keepLanguage(language);
+        Open([&] {
+            const auto name = [this](int row, int level) {
+                return QAccessible::queryAccessibleInterface(view->figureLabels[row][level - 1])
+                    ->text(QAccessible::Name);
+            };
+            QCOMPARE(name(TStatisticsDlg::Lost, 3), lost);
+            QCOMPARE(name(TStatisticsDlg::Lost, 2), lostAdvanced);
+        });
+    }
+
     // Escape, Enter and the window system's close end it as OK does.
     void closesByKeyAndWindowClose() {
         for (const int how : {0, 1, 2}) {

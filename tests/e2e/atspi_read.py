@@ -72,7 +72,9 @@ for acc in walk(app):
         focused.append((role, acc.name))
     if role == "push button" and acc.name in names:
         buttons[acc.name] = state.contains(pyatspi.STATE_ENABLED)
-        descriptions[acc.name] = acc.description
+        # The keys that press it, as the accelerator of its key binding; no description that
+        # would repeat the name on every focus.
+        descriptions[acc.name] = (acc.description, acc.queryAction().getKeyBinding(0))
     elif card.match(acc.name or ""):
         cards.append((acc.name, acc.description))
     elif score.match(acc.name or ""):
@@ -103,8 +105,8 @@ if started and (len(focused) != 1 or not card.match(focused[0][1] or "")):
 for n in names:
     if n not in buttons:
         failures.append("no push button named %r" % n)
-    elif not descriptions[n]:
-        failures.append("%r has no description" % n)
+    elif descriptions[n][0] or not descriptions[n][1].startswith(";;"):
+        failures.append("%r: description %r, key binding %r" % ((n,) + descriptions[n]))
 for n in names[1:3]:
     if n in buttons and buttons[n] != started:
         failures.append("%r reads %s" % (n, "enabled" if buttons[n] else "disabled"))

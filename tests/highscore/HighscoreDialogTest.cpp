@@ -185,11 +185,12 @@ class HighscoreDialogTest : public QObject {
     void newEntryTakesTheTypedName() {
         auto dlg = MakeDialog();
         QRect editRect;
-        QString proposed;
+        QString proposed, heard;
         QWidget* focus = nullptr;
         QVERIFY(Open(*dlg, 250, false, [&] {
             editRect = dlg->Edit1->geometry();
             proposed = dlg->Edit1->text();
+            heard = QAccessible::queryAccessibleInterface(dlg->Edit1)->text(QAccessible::Name);
             (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg->Edit1; }, 2000);
             focus = QApplication::focusWidget();
             dlg->Edit1->clear();
@@ -202,6 +203,11 @@ class HighscoreDialogTest : public QObject {
         QCOMPARE(StoredRows(1),
                  QStringList{QString::fromUtf8("250,Ann, the Great Ö")} + Repeat("0,Mr. Brain", 14));
         QCOMPARE(m_ini->ReadText("common", "player", ""), QString::fromUtf8("Ann, the Great Ö"));
+        // A listener hears where the entry stands as the edit takes the focus, and what was
+        // stored once it is.
+        QCOMPARE(heard, QStringLiteral("Place 1, 250 points. Your name"));
+        QCOMPARE(dlg->StoredText(),
+                 QString::fromUtf8("Ann, the Great Ö is in the highscore list: place 1, 250 points"));
 
         // A dialog made at the next start proposes that name and shows the list with the comma.
         auto next = MakeDialog();
@@ -213,6 +219,7 @@ class HighscoreDialogTest : public QObject {
             Click(next->CancelBtn);
         }));
         QCOMPARE(shownName, QString::fromUtf8("Ann, the Great Ö"));
+        QCOMPARE(next->StoredText(), QString()); // cancelled: nothing to confirm
         QCOMPARE(edit, QString::fromUtf8("Ann, the Great Ö"));
         QCOMPARE(next->insertPos, 1);
     }

@@ -1,10 +1,13 @@
 // The help window: where it opens, how the help button closes and reopens it, what it
 // says when the file is missing, and whether the help's point tables tell the truth.
 #include "media/Help.h"
+#include "controls/AccessibleNotice.h"
 #include "game/Patterns.h"
 #include "texts/Language.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -131,6 +134,106 @@ class HelpTest : public QObject {
                  empty.path() + QStringLiteral("/ZLVO1.html"));
     }
 
+    static void Topics() {
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("German") << "Das_Spiel";
+        QTest::newRow("English") << "The_game";
+    }
+
+    // The player's language alone: Say All in English does not read the German help first.
+    void onlyThePlayersLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("German") << 1 << "Zelvano – Das Spiel"
+                                << "Cards and table";
+        QTest::newRow("English") << 0 << "Zelvano – The game"
+                                 << "Karten und Tisch";
+    }
+    void onlyThePlayersLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, first);
+        QFETCH(QString, other);
+        const THelpPage page = HelpPageFor(QFileInfo(HelpFile).path() + '/', LanguageInfo(language));
+        QCOMPARE(QFileInfo(page.File), QFileInfo(HelpFile));
+        THelp help(nullptr);
+        help.Show(page);
+        const QString text = help.Browser()->toPlainText();
+        QCOMPARE(text.section('\n', 0, 0).trimmed(), first);
+        QVERIFY2(!text.contains(other), qPrintable(other));
+        QCOMPARE(help.Browser()->textCursor().position(), 0);
+    }
+
+    // A screen reader finds a read-only document with a caret that the arrow keys move, and
+    // reads it line by line as the window lays it out.
+    void aDocumentWithACaret() {
+        THelp help(nullptr);
+        help.SetHelpFile(HelpFile);
+        help.ShowTopic("The_game");
+        QTextBrowser* browser = help.Browser();
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        QCOMPARE(QApplication::focusWidget(), browser);
+        QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(browser);
+        QCOMPARE(doc->role(), QAccessible::Document);
+        QVERIFY(doc->state().readOnly);
+        QVERIFY(doc->state().focusable);
+        QAccessibleTextInterface* text = doc->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), browser->document()->characterCount() - 1);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 "Zelvano – The game");
+        QCOMPARE(start, 0);
+        // The first paragraph wraps: its first line ends before the paragraph does.
+        const int paragraph = end;
+        const QString line = text->textAtOffset(paragraph, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, paragraph);
+        QVERIFY2(line.startsWith("Zelvano is a card game") && !line.endsWith('\n'), qPrintable(line));
+        QTest::keyClick(browser, Qt::Key_Down);
+        QCOMPARE(text->cursorPosition(), paragraph);
+        QTest::keyClick(browser, Qt::Key_Down);
+        QCOMPARE(text->cursorPosition(), end);
+        QCOMPARE(text->textBeforeOffset(end, QAccessible::LineBoundary, &start, &end), line);
+    }
+
+    // H and Shift+H jump from heading to heading, Tab from link to link, Enter follows the link:
+    // the caret goes along, and a listener hears where it went.
+    void headingsAndLinksByKey() {
+        THelp help(nullptr);
+        help.SetHelpFile(HelpFile);
+        help.ShowTopic("The_game");
+        QTextBrowser* browser = help.Browser();
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        TNotice* notice = browser->findChild<TNotice*>();
+        QVERIFY(notice);
+        const auto caretLine = [browser] { return browser->textCursor().block().text().trimmed(); };
+        QTest::keyClick(browser, Qt::Key_H);
+        QCOMPARE(caretLine(), "Cards and table");
+        QCOMPARE(notice->Last(), "Cards and table, heading level 2");
+        QTest::keyClick(browser, Qt::Key_H);
+        QCOMPARE(caretLine(), "A move");
+        QTest::keyClick(browser, Qt::Key_H, Qt::ShiftModifier);
+        QCOMPARE(caretLine(), "Cards and table");
+        QTest::keyClick(browser, Qt::Key_H, Qt::ShiftModifier);
+        QCOMPARE(notice->Last(), "Zelvano – The game, heading level 1");
+
+        // From the top, the first link is the contents' first.
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(browser->textCursor().selectedText(), "Cards and table");
+        QCOMPARE(notice->Last(), "Link: Cards and table");
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(notice->Last(), "Link: A move");
+        QTest::keyClick(browser, Qt::Key_Return);
+        QCOMPARE(caretLine(), "A move");
+        QVERIFY(!browser->textCursor().hasSelection());
+        QCOMPARE(notice->Last(), "A move, heading level 2");
+
+        SetLanguage(1);
+        help.ShowTopic("Das_Spiel");
+        QTest::keyClick(browser, Qt::Key_H);
+        QCOMPARE(notice->Last(), "Karten und Tisch, Überschrift Ebene 2");
+    }
+
     void opensAtTheTopic_data() {
         QTest::addColumn<QString>("topic");
         QTest::newRow("German") << "Das_Spiel";
@@ -208,10 +311,12 @@ class HelpTest : public QObject {
         QVERIFY2(help.Browser()->toPlainText().contains(missing), qPrintable(help.Browser()->toPlainText()));
     }
 
+    void everyContentsLinkHasItsAnchor_data() { Topics(); }
     void everyContentsLinkHasItsAnchor() {
+        QFETCH(QString, topic);
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
-        help.ShowTopic("The_game");
+        help.ShowTopic(topic);
         QTextDocument* doc = help.Browser()->document();
         int links = 0;
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
@@ -222,14 +327,16 @@ class HelpTest : public QObject {
                 QVERIFY2(AnchorTop(doc, href.mid(1)) >= 0, qPrintable("dangling link " + href));
             }
         }
-        QVERIFY(links >= 20);
+        QVERIFY(links >= 10);
     }
 
     // Every picture the help shows is there beside it and loads.
+    void everyPictureLoads_data() { Topics(); }
     void everyPictureLoads() {
+        QFETCH(QString, topic);
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
-        help.ShowTopic("Das_Spiel");
+        help.ShowTopic(topic);
         QTextDocument* doc = help.Browser()->document();
         QSet<QString> seen;
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
@@ -246,10 +353,12 @@ class HelpTest : public QObject {
     }
 
     // The help's list of the patterns of each level, in both languages, is the game's.
+    void levelPicturesMatchTheGame_data() { Topics(); }
     void levelPicturesMatchTheGame() {
+        QFETCH(QString, topic);
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
-        help.ShowTopic("Das_Spiel");
+        help.ShowTopic(topic);
         const QStringList names[2] = {{"Anfänger", "Fortgeschrittene", "Meister", "Champions"},
                                       {"basic", "advanced", "master", "champions"}};
         int found = 0;
@@ -266,26 +375,30 @@ class HelpTest : public QObject {
                     expected << PatternPicture(LevelTable[level].Ids[i]);
                 QCOMPARE(CellPictures(table, level, 1), expected);
             }
+            QCOMPARE(language, topic == "Das_Spiel" ? 0 : 1);
             ++found;
         }
-        QCOMPARE(found, 2);
+        QCOMPARE(found, 1);
     }
 
     // The points and levels the help promises are the ones the game pays and uses.
+    void pointTablesMatchTheGame_data() { Topics(); }
     void pointTablesMatchTheGame() {
+        QFETCH(QString, topic);
         THelp help(nullptr);
         help.SetHelpFile(HelpFile);
-        help.ShowTopic("Das_Spiel");
+        help.ShowTopic(topic);
         const auto tables = PointTables(help.Browser()->document());
-        QCOMPARE(int(tables.size()), 2);
+        QCOMPARE(int(tables.size()), 1);
         const QStringList levelNames[2] = {{"Anfänger", "Fortgeschrittene", "Meister", "Champions"},
                                            {"basic", "advanced", "master", "champions"}};
-        for (int t = 0; t < 2; ++t) {
-            QCOMPARE(int(tables[t].size()), PatternIdCount);
+        {
+            const int t = topic == "Das_Spiel" ? 0 : 1;
+            QCOMPARE(int(tables[0].size()), PatternIdCount);
             for (int id = 1; id <= PatternIdCount; ++id) {
                 const QString name = QString::fromUtf8(PatternName(id, t == 0 ? 1 : 0));
-                const auto row = tables[t].find(name);
-                QVERIFY2(row != tables[t].end(), qPrintable("no row for " + name));
+                const auto row = tables[0].find(name);
+                QVERIFY2(row != tables[0].end(), qPrintable("no row for " + name));
                 const bool bonus = ColourBonusPossible(id);
                 const QString none = QStringLiteral("–");
                 const QStringList expected = {QString::number(ClaimPoints(id, false)),
