@@ -1,4 +1,5 @@
 #include "game/Solver.h"
+#include "game/SolverGreedy.h"
 #include "game/SolverPays.h"
 
 #include <algorithm>
@@ -9,58 +10,6 @@
 namespace {
 
 using namespace solver;
-
-bool GameOver(const GameData& g) {
-    return g.GameState == gsWon || g.GameState == gsLost || JudgeEnd(g) != EndVerdict::Playing;
-}
-
-// Greedy play: the best paying drop each time, every offer worth anything claimed.
-SolverResult GreedyPlay(const GameData& from) {
-    SolverResult result;
-    if (GameOver(from)) return result;
-    GameData g = from;
-    const auto claimBest = [&]() {
-        int best = 0, at = 0;
-        for (int i = 1; i <= g.PatternCount; ++i)
-            if (ClaimValue(g, i) > best) best = ClaimValue(g, i), at = i;
-        if (at == 0) return;
-        result.Moves.push_back(SolverMove::Claim(g.PatternIds[at], at));
-        result.Points += best;
-        ApplyClaim(g, at, best);
-    };
-    const auto bestOffer = [](GameData& t) {
-        EvaluatePatterns(t);
-        int best = 0;
-        for (int i = 1; i <= t.PatternCount; ++i)
-            best = std::max(best, ClaimValue(t, i));
-        return best;
-    };
-    claimBest();
-    while (JudgeEnd(g) == EndVerdict::Playing) {
-        int bestPay = -1, bestStack = -1, bestTarget = -1;
-        for (int s = 0; s < StackTotal; ++s) {
-            if (g.StackCount[s] == 0) continue;
-            for (int t = 0; t < RowSize; ++t) {
-                if (JudgeDrop(g, t) != DropVerdict::Accepted) continue;
-                GameData trial = g;
-                ApplyDrop(trial, s, t);
-                const int pay = bestOffer(trial);
-                if (pay > bestPay) bestPay = pay, bestStack = s, bestTarget = t;
-            }
-        }
-        ApplyDrop(g, bestStack, bestTarget);
-        EvaluatePatterns(g);
-        result.Moves.push_back(SolverMove::Drop(bestStack, bestTarget));
-        ++result.Nodes;
-        if (JudgeEnd(g) != EndVerdict::Playing) break;
-        claimBest();
-    }
-    if (JudgeEnd(g) == EndVerdict::Won) {
-        result.Won = true;
-        result.Points += PointsPerCollectedCard * g.CardsInStacks();
-    }
-    return result;
-}
 
 // One position of the search: the row as the cards lie (a drop names a row position), how many
 // cards each stack still holds, the patterns claimed, and the step that led here.
@@ -932,12 +881,6 @@ SolverSettings HintSettings() {
 SolverResult Solve(const GameData& from, const SolverSettings& settings) {
     if (GameOver(from)) return {};
     return Search(from, settings).Run();
-}
-
-SolverResult SolveGreedy(const GameData& from) {
-    SolverResult result = GreedyPlay(from);
-    if (!GameOver(from)) result.Bound = UpperBound(from);
-    return result;
 }
 
 std::string CardText(CardCode card) {
