@@ -6,18 +6,6 @@ namespace solver {
 
 namespace {
 
-constexpr int MaskCount = 1 << ValueCount;
-
-// Facts about every set of values of one colour, worked out once: the search asks them
-// millions of times.
-struct MaskFacts {
-    std::array<std::uint8_t, MaskCount> Size{};
-    // Sums of the 3 or 4 highest and lowest values, -1 where the set holds fewer.
-    std::array<std::int8_t, MaskCount> High3{}, High4{}, Low3{}, Low4{};
-    // The most values the set holds within any four values in a row.
-    std::array<std::uint8_t, MaskCount> InFourInARow{};
-};
-
 constexpr int ExtremeSum(unsigned mask, int n, bool highest) {
     int sum = 0;
     for (int i = 0; i < ValueCount && n > 0; ++i) {
@@ -45,33 +33,52 @@ constexpr MaskFacts MakeFacts() {
     return f;
 }
 
+} // namespace
+
 // Made by the compiler: a table built on first use would be checked for that on every one of
 // the many millions of uses.
-constexpr MaskFacts FactsTable = MakeFacts();
+constinit const MaskFacts FactsTable = MakeFacts();
 
-const MaskFacts& Facts() {
-    return FactsTable;
+namespace {
+
+// Which rows are possible, by kind: four coloured cards, or three and the joker, each with or
+// without one colour throughout. The best of the possible kinds pays.
+struct Kinds {
+    bool Plain = false, Bonus = false, PlainJoker = false, BonusJoker = false;
+};
+
+// The best of the pays the kinds allow.
+int PayFor(const PatternPays& p, Kinds k) {
+    int best = 0;
+    if (k.Plain) best = std::max(best, p[0]);
+    if (k.PlainJoker) best = std::max(best, p[0] / 2);
+    if (k.Bonus) best = std::max(best, p[1]);
+    if (k.BonusJoker) best = std::max(best, p[1] / 2);
+    return best;
 }
 
-int Size(unsigned mask) {
-    return Facts().Size[mask & AllValues];
-}
+// A set of cards counted once for all the patterns weighed on it.
+struct Summary {
+    const CardSet& Set;
+    bool Joker;
+    int Coloured = 0;
+    std::array<int, ValueCount + 1> Count{}; // colours holding value v, v = 1..13
 
-constexpr std::uint16_t ValuesWhere(bool (*pred)(int)) {
-    std::uint16_t mask = 0;
-    for (int v = 1; v <= ValueCount; ++v)
-        if (pred(v)) mask |= static_cast<std::uint16_t>(1u << (v - 1));
-    return mask;
-}
+    int Most = 0;  // the most colours holding one value
+    int Pairs = 0; // values held by two colours or more
 
-constexpr std::uint16_t OddValues = ValuesWhere([](int v) { return v % 2 == 1; });
-constexpr std::uint16_t EvenValues = ValuesWhere([](int v) { return v % 2 == 0; });
-constexpr std::uint16_t ThreesValues = ValuesWhere([](int v) { return v % 3 == 0; });
-constexpr std::uint16_t OnesValues = ValuesWhere([](int v) { return v == 1 || v == 11; });
-constexpr std::uint16_t FoursValues = ValuesWhere([](int v) { return v % 4 == 0; });
-constexpr std::uint16_t FourValue = ValuesWhere([](int v) { return v == 4; });
-constexpr std::uint16_t HighValues = ValuesWhere([](int v) { return v >= 8; });
-constexpr std::uint16_t LowValues = ValuesWhere([](int v) { return v <= 7; });
+    explicit Summary(const CardSet& set) : Set(set), Joker(set.Jokers > 0) {
+        for (int c = 0; c < ColourCount; ++c) {
+            Coloured += Size(set.Values[c]);
+            for (unsigned m = set.Values[c]; m; m &= m - 1)
+                ++Count[std::countr_zero(m) + 1];
+        }
+        for (int v = 1; v <= ValueCount; ++v) {
+            Most = std::max(Most, Count[v]);
+            Pairs += Count[v] >= 2 ? 1 : 0;
+        }
+    }
+};
 
 // Every coloured card of the row drawn from the values in mask.
 Kinds AllFrom(const Summary& s, std::uint16_t mask) {
@@ -152,43 +159,7 @@ int DistinctPairs(const std::array<std::uint16_t, ColourCount>& values) {
     return ColourCount - shortfall;
 }
 
-} // namespace
-
-int GatheredFor(int id, std::uint16_t values) {
-    switch (id) {
-    case 9:
-        return Size(values & HighValues);
-    case 10:
-        return Size(values & OddValues);
-    case 11:
-        return Size(values & LowValues);
-    case 12:
-        return Size(values & EvenValues);
-    case 14:
-        return Size(values & ThreesValues);
-    case 13:
-        return Facts().InFourInARow[values & AllValues];
-    default:
-        return 0;
-    }
-}
-
-PatternPays PaysOf(int id) {
-    return {ClaimPoints(id, false), ColourBonusPossible(id) ? ClaimPoints(id, true) : 0};
-}
-
-Summary::Summary(const CardSet& set) : Set(set), Joker(set.Jokers > 0) {
-    for (int c = 0; c < ColourCount; ++c) {
-        Coloured += Size(set.Values[c]);
-        for (unsigned m = set.Values[c]; m; m &= m - 1)
-            ++Count[std::countr_zero(m) + 1];
-    }
-    for (int v = 1; v <= ValueCount; ++v) {
-        Most = std::max(Most, Count[v]);
-        Pairs += Count[v] >= 2 ? 1 : 0;
-    }
-}
-
+// The kinds of rows of pattern id the set of cards can make.
 Kinds KindsFor(int id, const Summary& s) {
     const bool four = s.Coloured >= 4, jokerRow = s.Joker && s.Coloured >= 3;
     const int most = s.Most;
@@ -233,6 +204,22 @@ Kinds KindsFor(int id, const Summary& s) {
     default:
         return {};
     }
+}
+
+} // namespace
+
+PatternPays PaysOf(int id) {
+    return {ClaimPoints(id, false), ColourBonusPossible(id) ? ClaimPoints(id, true) : 0};
+}
+
+Pays MostFrom(const CardSet& cards, std::uint32_t claimed, int count,
+              const std::array<int, MaxPatternCount + 1>& ids,
+              const std::array<PatternPays, MaxPatternCount + 1>& pays) {
+    Pays most{};
+    const Summary s(cards);
+    for (int i = 1; i <= count; ++i)
+        if (!(claimed & (1u << (i - 1)))) most[i] = PayFor(pays[i], KindsFor(ids[i], s));
+    return most;
 }
 
 } // namespace solver

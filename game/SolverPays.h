@@ -10,47 +10,87 @@
 
 namespace solver {
 
-constexpr std::uint16_t AllValues = (1u << ValueCount) - 1;
+// Sets of values of one colour, bit v - 1 for value v.
+inline constexpr std::uint16_t AllValues = (1u << ValueCount) - 1;
+inline constexpr int MaskCount = 1 << ValueCount;
 
-// Which rows are possible, by kind: four coloured cards, or three and the joker, each with or
-// without one colour throughout. The best of the possible kinds pays.
-struct Kinds {
-    bool Plain = false, Bonus = false, PlainJoker = false, BonusJoker = false;
+// Facts about every set of values of one colour, worked out once: the search asks them
+// millions of times.
+struct MaskFacts {
+    std::array<std::uint8_t, MaskCount> Size{};
+    // Sums of the 3 or 4 highest and lowest values, -1 where the set holds fewer.
+    std::array<std::int8_t, MaskCount> High3{}, High4{}, Low3{}, Low4{};
+    // The most values the set holds within any four values in a row.
+    std::array<std::uint8_t, MaskCount> InFourInARow{};
 };
+
+extern const MaskFacts FactsTable;
+
+inline const MaskFacts& Facts() {
+    return FactsTable;
+}
+
+inline int Size(unsigned mask) {
+    return Facts().Size[mask & AllValues];
+}
+
+constexpr std::uint16_t ValuesWhere(bool (*pred)(int)) {
+    std::uint16_t mask = 0;
+    for (int v = 1; v <= ValueCount; ++v)
+        if (pred(v)) mask |= static_cast<std::uint16_t>(1u << (v - 1));
+    return mask;
+}
+
+inline constexpr std::uint16_t OddValues = ValuesWhere([](int v) { return v % 2 == 1; });
+inline constexpr std::uint16_t EvenValues = ValuesWhere([](int v) { return v % 2 == 0; });
+inline constexpr std::uint16_t ThreesValues = ValuesWhere([](int v) { return v % 3 == 0; });
+inline constexpr std::uint16_t OnesValues = ValuesWhere([](int v) { return v == 1 || v == 11; });
+inline constexpr std::uint16_t FoursValues = ValuesWhere([](int v) { return v % 4 == 0; });
+inline constexpr std::uint16_t FourValue = ValuesWhere([](int v) { return v == 4; });
+inline constexpr std::uint16_t HighValues = ValuesWhere([](int v) { return v >= 8; });
+inline constexpr std::uint16_t LowValues = ValuesWhere([](int v) { return v <= 7; });
 
 // What a claim of a pattern pays: plain, and with the colour bonus (0 where none is possible).
 using PatternPays = std::array<int, 2>;
+// What each pattern of a game pays, by pattern position.
+using Pays = std::array<int, MaxPatternCount + 1>;
 
 PatternPays PaysOf(int id);
 
-// The best of the pays the kinds allow.
-inline int PayFor(const PatternPays& p, Kinds k) {
-    int best = 0;
-    if (k.Plain) best = std::max(best, p[0]);
-    if (k.PlainJoker) best = std::max(best, p[0] / 2);
-    if (k.Bonus) best = std::max(best, p[1]);
-    if (k.BonusJoker) best = std::max(best, p[1] / 2);
-    return best;
+// What each unclaimed pattern could still pay from the cards: the patterns at positions
+// 1..count, with their ids and pays by position; bit i - 1 of claimed stands for position i.
+Pays MostFrom(const CardSet& cards, std::uint32_t claimed, int count,
+              const std::array<int, MaxPatternCount + 1>& ids,
+              const std::array<PatternPays, MaxPatternCount + 1>& pays);
+
+// The cards of one colour, by value, that can serve a colour bonus of pattern id: a sequence
+// counts the most within any four values in a row.
+inline int GatheredIn(int id, std::uint16_t values) {
+    switch (id) {
+    case 9:
+        return Size(values & HighValues);
+    case 10:
+        return Size(values & OddValues);
+    case 11:
+        return Size(values & LowValues);
+    case 12:
+        return Size(values & EvenValues);
+    case 14:
+        return Size(values & ThreesValues);
+    case 13:
+        return Facts().InFourInARow[values & AllValues];
+    default:
+        return 0;
+    }
 }
 
-// A set of cards counted once for all the patterns weighed on it.
-struct Summary {
-    const CardSet& Set;
-    bool Joker;
-    int Coloured = 0;
-    std::array<int, ValueCount + 1> Count{}; // colours holding value v, v = 1..13
-
-    int Most = 0;  // the most colours holding one value
-    int Pairs = 0; // values held by two colours or more
-
-    explicit Summary(const CardSet& set);
-};
-
-// The kinds of rows of pattern id the set of cards can make.
-Kinds KindsFor(int id, const Summary& s);
-
-// The cards of one colour that can serve a colour bonus of pattern id, by value: a sequence
-// counts the most within any four values in a row.
-int GatheredFor(int id, std::uint16_t values);
+// The most cards of one colour that can serve a colour bonus of pattern id, the values given
+// for each colour. Defined here, as the ranking asks it for every position it weighs.
+inline int GatheredFor(int id, const std::array<std::uint16_t, ColourCount>& byColour) {
+    int held = 0;
+    for (std::uint16_t v : byColour)
+        held = std::max(held, GatheredIn(id, v));
+    return held;
+}
 
 } // namespace solver
