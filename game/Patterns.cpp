@@ -108,49 +108,48 @@ RowFacts AnalyseRow(const std::array<CardCode, RowSize>& row) {
     return f;
 }
 
-bool PatternHolds(int id, const RowFacts& f) {
+bool PatternHolds(PatternId id, const RowFacts& f) {
     const int group = LargestValueGroup(f);
     const bool j = f.HasJoker;
     switch (id) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return AllOfColour(f, id - 1);
-    case 5:
+    case PatternId::OnlyRed:
+    case PatternId::OnlyGreen:
+    case PatternId::OnlyBlue:
+    case PatternId::OnlyViolet:
+        return AllOfColour(f, OnlyColour(id));
+    case PatternId::TwoEqualValues:
         return group >= 2 || j;
-    case 6:
+    case PatternId::ThreeEqualValues:
         return group >= 3 || (group >= 2 && j);
-    case 7:
+    case PatternId::TwoPairs:
         return TwoPairs(f) || (group >= 2 && j);
-    case 8:
+    case PatternId::FourEqualValues:
         return group == 4 || (group == 3 && j);
-    case 9:
+    case PatternId::SumOver44:
         return j ? ValueSum(f) > 31 : ValueSum(f) > 44;
-    case 10:
+    case PatternId::OnlyOdd:
         return AllColoured(f, [](int v) { return v % 2 == 1; });
-    case 11:
+    case PatternId::SumUnder14:
         return ValueSum(f) < 14; // the joker adds nothing here
-    case 12:
+    case PatternId::MultiplesOf2:
         return AllColoured(f, [](int v) { return v % 2 == 0; });
-    case 13:
+    case PatternId::Sequence:
         return f.SequenceLength == 4;
-    case 14:
+    case PatternId::MultiplesOf3:
         return AllColoured(f, [](int v) { return v % 3 == 0; });
-    case 15:
+    case PatternId::AllDifferent:
         return AllDifferent(f.Values, f.Coloured) && AllDifferent(f.Colours, f.Coloured);
-    case 16:
+    case PatternId::OnlyOnes:
         return AllColoured(f, [](int v) { return v == 1 || v == 11; });
-    case 17:
+    case PatternId::MultiplesOf4:
         return AllColoured(f, [](int v) { return v % 4 == 0; });
-    case 18:
+    case PatternId::FourFours:
         return AllColoured(f, [](int v) { return v == 4; });
-    default:
-        return false;
     }
+    return false;
 }
 
-TPatternState TestPattern(int id, const RowFacts& f) {
+TPatternState TestPattern(PatternId id, const RowFacts& f) {
     if (!PatternHolds(id, f)) return TPatternState::Open;
     if (ColourBonusPossible(id) && AllOfColour(f, f.Colours[0])) return TPatternState::OfferedBonus;
     return TPatternState::Offered;

@@ -160,60 +160,59 @@ int DistinctPairs(const std::array<std::uint16_t, ColourCount>& values) {
 }
 
 // The kinds of rows of pattern id the set of cards can make.
-Kinds KindsFor(int id, const Summary& s) {
+Kinds KindsFor(PatternId id, const Summary& s) {
     const bool four = s.Coloured >= 4, jokerRow = s.Joker && s.Coloured >= 3;
     const int most = s.Most;
     switch (id) {
-    case 1:
-    case 2:
-    case 3:
-    case 4: {
-        const int n = Size(s.Set.Values[id - 1]);
+    case PatternId::OnlyRed:
+    case PatternId::OnlyGreen:
+    case PatternId::OnlyBlue:
+    case PatternId::OnlyViolet: {
+        const int n = Size(s.Set.Values[OnlyColour(id)]);
         return {n >= 4, false, s.Joker && n >= 3, false};
     }
-    case 5:
+    case PatternId::TwoEqualValues:
         return {four && most >= 2, false, jokerRow, false};
-    case 6:
+    case PatternId::ThreeEqualValues:
         return {four && most >= 3, false, jokerRow && most >= 2, false};
-    case 7:
+    case PatternId::TwoPairs:
         return {four && (s.Pairs >= 2 || most >= 4), false, jokerRow && most >= 2, false};
-    case 8:
+    case PatternId::FourEqualValues:
         return {most >= 4, false, s.Joker && most >= 3, false};
-    case 9:
+    case PatternId::SumOver44:
         return SumKinds(s, true);
-    case 10:
+    case PatternId::OnlyOdd:
         return AllFrom(s, OddValues);
-    case 11:
+    case PatternId::SumUnder14:
         return SumKinds(s, false);
-    case 12:
+    case PatternId::MultiplesOf2:
         return AllFrom(s, EvenValues);
-    case 13:
+    case PatternId::Sequence:
         return SequenceKinds(s);
-    case 14:
+    case PatternId::MultiplesOf3:
         return AllFrom(s, ThreesValues);
-    case 15: {
+    case PatternId::AllDifferent: {
         const int pairs = DistinctPairs(s.Set.Values);
         return {pairs >= 4, false, s.Joker && pairs >= 3, false};
     }
-    case 16:
+    case PatternId::OnlyOnes:
         return AllFrom(s, OnesValues);
-    case 17:
+    case PatternId::MultiplesOf4:
         return AllFrom(s, FoursValues);
-    case 18:
+    case PatternId::FourFours:
         return AllFrom(s, FourValue);
-    default:
-        return {};
     }
+    return {};
 }
 
 } // namespace
 
-PatternPays PaysOf(int id) {
+PatternPays PaysOf(PatternId id) {
     return {ClaimPoints(id, false), ColourBonusPossible(id) ? ClaimPoints(id, true) : 0};
 }
 
 Pays MostFrom(const CardSet& cards, std::uint32_t claimed, int count,
-              const std::array<int, MaxPatternCount + 1>& ids,
+              const std::array<PatternId, MaxPatternCount + 1>& ids,
               const std::array<PatternPays, MaxPatternCount + 1>& pays) {
     Pays most{};
     const Summary s(cards);
@@ -226,5 +225,6 @@ Pays MostFrom(const CardSet& cards, std::uint32_t claimed, int count,
 
 int BestClaimFrom(int id, const CardSet& cards) {
     using namespace solver;
-    return PayFor(PaysOf(id), KindsFor(id, Summary(cards)));
+    const auto pattern = static_cast<PatternId>(id);
+    return PayFor(PaysOf(pattern), KindsFor(pattern, Summary(cards)));
 }

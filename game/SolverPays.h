@@ -55,29 +55,29 @@ using PatternPays = std::array<int, 2>;
 // What each pattern of a game pays, by pattern position.
 using Pays = std::array<int, MaxPatternCount + 1>;
 
-PatternPays PaysOf(int id);
+PatternPays PaysOf(PatternId id);
 
 // What each unclaimed pattern could still pay from the cards: the patterns at positions
 // 1..count, with their ids and pays by position; bit i - 1 of claimed stands for position i.
 Pays MostFrom(const CardSet& cards, std::uint32_t claimed, int count,
-              const std::array<int, MaxPatternCount + 1>& ids,
+              const std::array<PatternId, MaxPatternCount + 1>& ids,
               const std::array<PatternPays, MaxPatternCount + 1>& pays);
 
 // The cards of one colour, by value, that can serve a colour bonus of pattern id: a sequence
 // counts the most within any four values in a row.
-inline int GatheredIn(int id, std::uint16_t values) {
+inline int GatheredIn(PatternId id, std::uint16_t values) {
     switch (id) {
-    case 9:
+    case PatternId::SumOver44:
         return Size(values & HighValues);
-    case 10:
+    case PatternId::OnlyOdd:
         return Size(values & OddValues);
-    case 11:
+    case PatternId::SumUnder14:
         return Size(values & LowValues);
-    case 12:
+    case PatternId::MultiplesOf2:
         return Size(values & EvenValues);
-    case 14:
+    case PatternId::MultiplesOf3:
         return Size(values & ThreesValues);
-    case 13:
+    case PatternId::Sequence:
         return Facts().InFourInARow[values & AllValues];
     default:
         return 0;
@@ -86,7 +86,7 @@ inline int GatheredIn(int id, std::uint16_t values) {
 
 // The most cards of one colour that can serve a colour bonus of pattern id, the values given
 // for each colour. Defined here, as the ranking asks it for every position it weighs.
-inline int GatheredFor(int id, const std::array<std::uint16_t, ColourCount>& byColour) {
+inline int GatheredFor(PatternId id, const std::array<std::uint16_t, ColourCount>& byColour) {
     int held = 0;
     for (std::uint16_t v : byColour)
         held = std::max(held, GatheredIn(id, v));

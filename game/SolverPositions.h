@@ -68,7 +68,7 @@ inline std::uint64_t KeyOf(const Node& n, const std::array<int, RowSize>& sorted
 // over and over. Indexed by the rank of the sorted card indices among all sets of four.
 class RowOffers {
   public:
-    explicit RowOffers(const std::array<int, MaxPatternCount + 1>& ids, int count)
+    explicit RowOffers(const std::array<PatternId, MaxPatternCount + 1>& ids, int count)
         : m_ids(ids), m_count(count) {
         for (int n = 0; n <= 53; ++n) {
             m_choose[n][0] = 1;
@@ -104,7 +104,7 @@ class RowOffers {
 
   private:
     static constexpr std::uint64_t Known = std::uint64_t{1} << 63;
-    const std::array<int, MaxPatternCount + 1>& m_ids;
+    const std::array<PatternId, MaxPatternCount + 1>& m_ids;
     int m_count;
     std::array<std::array<std::int64_t, RowSize + 1>, 54> m_choose{};
     std::vector<std::uint64_t> m_table;

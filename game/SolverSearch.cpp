@@ -36,7 +36,7 @@ constexpr int MaxWidth = 1 << 15;
 Search::Search(const GameData& from, const SolverSettings& settings)
     : m_game(from), m_settings(settings), m_count(from.PatternCount) {
     for (int i = 1; i <= m_count; ++i) {
-        m_ids[i] = from.PatternIds[i];
+        m_ids[i] = static_cast<PatternId>(from.PatternIds[i]);
         m_pays[i] = PaysOf(m_ids[i]);
     }
     for (int s = 0; s < StackTotal; ++s)
@@ -64,7 +64,7 @@ std::vector<SolverMove> Search::PathTo(int layer, int index) const {
     std::vector<SolverMove> moves;
     for (int l = layer; l >= 0 && index >= 0; --l) {
         const Node& n = m_layers[l][index];
-        if (n.ClaimPos) moves.push_back(SolverMove::Claim(m_ids[n.ClaimPos], n.ClaimPos));
+        if (n.ClaimPos) moves.push_back(ClaimOf(n.ClaimPos));
         if (n.Stack >= 0) moves.push_back(SolverMove::Drop(n.Stack, n.Target));
         index = n.Parent;
     }
@@ -203,7 +203,7 @@ void Search::Expand(const Node& parent, int index, std::vector<Candidate>& out) 
                     rank -= outlook.Worth[i] + gathering[i];
                     if (n.Claimed == m_all) {
                         Offer(child, n.Points + PointsPerCollectedCard * nowLeft, true,
-                              {SolverMove::Drop(s, t), SolverMove::Claim(m_ids[i], i)});
+                              {SolverMove::Drop(s, t), ClaimOf(i)});
                         continue;
                     }
                 }
@@ -335,7 +335,7 @@ SolverResult Search::Run() {
         n.Claimed |= 1u << (i - 1);
         n.ClaimPos = static_cast<std::int8_t>(i);
         if (n.Claimed == m_all) {
-            Offer(n, pay + PointsPerCollectedCard * left, true, {SolverMove::Claim(m_ids[i], i)});
+            Offer(n, pay + PointsPerCollectedCard * left, true, {ClaimOf(i)});
             continue;
         }
         m_roots.push_back(n);

@@ -123,6 +123,8 @@ class Search {
     std::vector<SolverMove> PathTo(int layer, int index) const;
     void Expand(const Node& n, int index, std::vector<Candidate>& out);
     void Keep(std::vector<Candidate>& unique, int width);
+    // The claim of pattern position i, as the answer names it.
+    SolverMove ClaimOf(int i) const { return SolverMove::Claim(static_cast<int>(m_ids[i]), i); }
     bool Stopped() const { return m_settings.Stop && m_settings.Stop->load(std::memory_order_relaxed); }
 
     const GameData& m_game;
@@ -132,7 +134,7 @@ class Search {
     std::uint32_t m_bonusOpen = 0;                  // the patterns that can pay a colour bonus
     std::array<int, MaxPatternCount + 1> m_plain{}; // ... and what they pay without it
     int m_count = 0;
-    std::array<int, MaxPatternCount + 1> m_ids{};
+    std::array<PatternId, MaxPatternCount + 1> m_ids{};    // by pattern position
     std::array<PatternPays, MaxPatternCount + 1> m_pays{}; // by pattern position
     std::uint32_t m_all = 0;
     std::vector<Node> m_roots; // the position itself and each standing offer claimed
