@@ -81,153 +81,192 @@ void Search::Offer(const Node& n, int points, bool won, const std::vector<Solver
     m_best.Won = won;
 }
 
+// The children of a position, one for each drop, each without a claim and with each offer its
+// row makes: every one that may still beat the best play known becomes a candidate.
 void Search::Expand(const Node& parent, int index, std::vector<Candidate>& out) {
-    int left = 0;
-    for (int h : parent.Height)
-        left += h;
-    const auto row = RowOf(parent);
-    const int joker = FindJoker(row);
-    const std::uint64_t cards = TopKey(row, parent.Height, Rings.size());
-    const int open = m_count - std::popcount(parent.Claimed);
+    const DropPlan plan = PlanDrops(parent);
+    for (int t = 0; t < RowSize; ++t) {
+        if (!plan.MayCover(t)) continue;
+        const Pays most = MostAfterCovering(plan, t);
+        for (int s = 0; s < StackTotal; ++s) {
+            if (parent.Height[s] == 0) continue;
+            ++m_work;
+            const Node child = ChildOf(parent, index, s, t);
+            if (plan.Left == 1) { // the last card: the game is lost, nothing more to claim
+                Offer(child, parent.Points, false, {SolverMove::Drop(s, t)});
+                continue;
+            }
+            Drop drop = DropOf(child, plan, s, t);
+            const Outlook outlook = OutlookOf(plan.Rings[t][s], child.Claimed, drop.Now, most);
+            Prospects prospects = ProspectsOf(child, outlook, most);
+            if (m_gather != 0) prospects.Potential += GatheringOf(drop, child, most);
+            AddCandidates(child, plan, drop, outlook, prospects, most, out);
+        }
+    }
+}
 
-    // The rings of every child, worked out from the parent's, and their weights fetched from
-    // memory ahead of use: waiting for the cache costs more than weighing.
+// The steps of Expand are always inlined: they are the body of its loop, and as calls they
+// would cost the search some 5 % more instructions.
+
+// The rings of every child, worked out from the parent's, and their weights fetched from
+// memory ahead of use: waiting for the cache costs more than weighing. The same for the offers
+// of every child's row.
+[[gnu::always_inline]] inline Search::DropPlan Search::PlanDrops(const Node& parent) {
+    DropPlan plan;
+    for (int h : parent.Height)
+        plan.Left += h;
+    plan.Row = RowOf(parent);
+    plan.Joker = FindJoker(plan.Row);
+    plan.Cards = TopKey(plan.Row, parent.Height, Rings.size());
+    plan.Open = m_count - std::popcount(parent.Claimed);
+
     RingKeys rings{};
     for (std::size_t r = 0; r < Rings.size(); ++r)
-        rings[r] = TopKey(row, parent.Height, r);
-    std::array<std::array<RingKeys, StackTotal>, RowSize> childRings{};
-    // The same for the offers of every child's row.
-    std::array<std::array<std::array<int, RowSize>, StackTotal>, RowSize> childSorted{};
-    std::array<std::array<std::size_t, StackTotal>, RowSize> childSlot{};
+        rings[r] = TopKey(plan.Row, parent.Height, r);
     for (int t = 0; t < RowSize; ++t) {
-        if (joker != -1 && t != joker) continue;
-        __builtin_prefetch(&m_cache[CacheSlot(cards - CardKey(row[t]))]);
+        if (!plan.MayCover(t)) continue;
+        __builtin_prefetch(&m_cache[CacheSlot(plan.Cards - CardKey(plan.Row[t]))]);
         for (int s = 0; s < StackTotal; ++s) {
             const int h = parent.Height[s];
             if (h == 0) continue;
             auto childRow = parent.Row;
             childRow[t] = static_cast<std::int8_t>(m_game.Stacks[s][h - 1]);
-            childSorted[t][s] = SortedRow(childRow);
-            childSlot[t][s] = m_offers.SlotOf(childSorted[t][s]);
-            m_offers.Prefetch(childSlot[t][s]);
-            const std::uint64_t change = CardKey(m_game.Stacks[s][h - 1]) - CardKey(row[t]);
+            plan.Sorted[t][s] = SortedRow(childRow);
+            plan.Slot[t][s] = m_offers.SlotOf(plan.Sorted[t][s]);
+            m_offers.Prefetch(plan.Slot[t][s]);
+            const std::uint64_t change = CardKey(m_game.Stacks[s][h - 1]) - CardKey(plan.Row[t]);
             for (std::size_t r = 0; r < Rings.size(); ++r) {
                 const std::uint64_t key = rings[r] + change - m_tops[s][h][r] + m_tops[s][h - 1][r];
-                childRings[t][s][r] = key;
+                plan.Rings[t][s][r] = key;
                 __builtin_prefetch(&m_cache[CacheSlot(key)]);
             }
         }
     }
+    return plan;
+}
 
-    for (int t = 0; t < RowSize; ++t) {
-        if (joker != -1 && t != joker) continue;
-        // What each pattern could still pay from the cards that stay: shared by every stack.
-        const SmallPays& cached = CachedMostFrom(cards - CardKey(row[t]));
-        Pays most{};
-        for (int i = 1; i <= m_count; ++i)
-            most[i] = cached[i];
+// What each pattern could still pay from the cards that stay when the row card at t is
+// covered: the same whichever stack the covering card comes from.
+[[gnu::always_inline]] inline Pays Search::MostAfterCovering(const DropPlan& plan, int t) {
+    const SmallPays& cached = CachedMostFrom(plan.Cards - CardKey(plan.Row[t]));
+    Pays most{};
+    for (int i = 1; i <= m_count; ++i)
+        most[i] = cached[i];
+    return most;
+}
 
-        for (int s = 0; s < StackTotal; ++s) {
-            if (parent.Height[s] == 0) continue;
-            ++m_work;
-            Node child = parent;
-            child.Parent = index;
-            child.Stack = static_cast<std::int8_t>(s);
-            child.Target = static_cast<std::int8_t>(t);
-            child.ClaimPos = 0;
-            child.Row[t] = static_cast<std::int8_t>(m_game.Stacks[s][parent.Height[s] - 1]);
-            --child.Height[s];
-            const int nowLeft = left - 1;
-            if (nowLeft == 0) { // the last card: the game is lost, nothing more to claim
-                Offer(child, parent.Points, false, {SolverMove::Drop(s, t)});
+// The position after the top card of stack s covers the row card at t.
+[[gnu::always_inline]] inline Node Search::ChildOf(const Node& parent, int index, int s, int t) const {
+    Node child = parent;
+    child.Parent = index;
+    child.Stack = static_cast<std::int8_t>(s);
+    child.Target = static_cast<std::int8_t>(t);
+    child.ClaimPos = 0;
+    child.Row[t] = static_cast<std::int8_t>(m_game.Stacks[s][parent.Height[s] - 1]);
+    --child.Height[s];
+    return child;
+}
+
+// What the row a drop leaves offers, and what each offer pays now: the joker in the row halves
+// every claim.
+[[gnu::always_inline]] inline Search::Drop Search::DropOf(const Node& child, const DropPlan& plan, int s,
+                                                          int t) {
+    Drop drop{s, t, m_offers.Of(RowOf(child), plan.Slot[t][s])};
+    const bool halved = plan.Sorted[t][s][RowSize - 1] == CardIndex(JokerCard);
+    for (std::uint32_t b = static_cast<std::uint32_t>(drop.Offers) & m_all; b; b &= b - 1) {
+        const int i = std::countr_zero(b) + 1;
+        drop.Now[i] = m_pays[i][(drop.Offers >> (32 + i - 1)) & 1];
+        if (halved) drop.Now[i] /= 2;
+    }
+    return drop;
+}
+
+// A colour bonus whose cards are gathering in the row: a line that saves them for it ranks low
+// until the last one comes, and would be crowded out before. Each one's worth goes to the drop,
+// and their sum is the answer.
+[[gnu::always_inline]] inline std::int64_t Search::GatheringOf(Drop& drop, const Node& child,
+                                                               const Pays& most) const {
+    std::int64_t sum = 0;
+    std::array<std::uint16_t, ColourCount> byColour{};
+    for (CardCode c : child.Row)
+        if (!IsJoker(c)) byColour[ColourIndex(c)] |= static_cast<std::uint16_t>(1u << ValueField(c));
+    for (std::uint32_t b = m_all & ~child.Claimed & m_bonusOpen; b; b &= b - 1) {
+        const int i = std::countr_zero(b) + 1;
+        const int extra = most[i] - m_plain[i];
+        if (extra <= 0 || drop.Now[i] > 0) continue;
+        const int held = GatheredFor(m_ids[i], byColour);
+        if (held < 2) continue;
+        drop.Gathering[i] = std::int64_t{m_gather} * extra * (held - 1);
+        sum += drop.Gathering[i];
+    }
+    return sum;
+}
+
+// How far the open patterns lie, together and at most (and second most, for when the farthest
+// is claimed), and how many no card left can meet.
+[[gnu::always_inline]] inline Search::Prospects Search::ProspectsOf(const Node& child, const Outlook& outlook,
+                                                                    const Pays& most) const {
+    Prospects p;
+    for (std::uint32_t b = m_all & ~child.Claimed; b; b &= b - 1) {
+        const int i = std::countr_zero(b) + 1;
+        p.Potential += outlook.Worth[i];
+        const int d = outlook.Drops[i];
+        p.Distance += d;
+        if (d > p.Farthest)
+            p.SecondFarthest = p.Farthest, p.Farthest = d;
+        else
+            p.SecondFarthest = std::max(p.SecondFarthest, d);
+        p.Hopeless += most[i] > 0 ? 0 : 1;
+    }
+    return p;
+}
+
+// The child without a claim, then with each open offer, ranked by its points, by what its open
+// patterns are still worth, by a share of the cards a win would still collect and by how far
+// its patterns lie; left out when its bound cannot beat the best play known. Claiming the last
+// open pattern wins the game: a finished play, not a candidate.
+[[gnu::always_inline]] inline void Search::AddCandidates(const Node& child, const DropPlan& plan,
+                                                         const Drop& drop, const Outlook& outlook,
+                                                         const Prospects& p, const Pays& most,
+                                                         std::vector<Candidate>& out) {
+    const int s = drop.Stack, t = drop.Target;
+    const auto& sorted = plan.Sorted[t][s];
+    const int nowLeft = plan.Left - 1;
+    const std::uint32_t claimable = static_cast<std::uint32_t>(drop.Offers) & m_all & ~child.Claimed;
+    for (std::uint32_t b = (claimable << 1) | 1u; b; b &= b - 1) {
+        const int i = std::countr_zero(b);
+        Node n = child;
+        std::int64_t rank = p.Potential;
+        if (i > 0) {
+            n.Points += drop.Now[i];
+            n.Claimed |= 1u << (i - 1);
+            n.ClaimPos = static_cast<std::int8_t>(i);
+            rank -= outlook.Worth[i] + drop.Gathering[i];
+            if (n.Claimed == m_all) {
+                Offer(child, n.Points + PointsPerCollectedCard * nowLeft, true,
+                      {SolverMove::Drop(s, t), ClaimOf(i)});
                 continue;
             }
-
-            const auto childRow = RowOf(child);
-            const auto& sorted = childSorted[t][s];
-            const std::uint64_t offers = m_offers.Of(childRow, childSlot[t][s]);
-            const bool halved = sorted[RowSize - 1] == CardIndex(JokerCard);
-            Pays now{};
-            for (std::uint32_t b = static_cast<std::uint32_t>(offers) & m_all; b; b &= b - 1) {
-                const int i = std::countr_zero(b) + 1;
-                now[i] = m_pays[i][(offers >> (32 + i - 1)) & 1];
-                if (halved) now[i] /= 2;
-            }
-            const Outlook outlook = OutlookOf(childRings[t][s], parent.Claimed, now, most);
-            // What the ranking asks of the open patterns, once for every claim: how far they
-            // lie, together and at most (and second most, for when the farthest is claimed),
-            // and how many no card left can meet.
-            const std::uint32_t openNow = m_all & ~parent.Claimed;
-            std::int64_t potential = 0;
-            int distanceAll = 0, farthest1 = 0, farthest2 = 0, hopeless = 0;
-            for (std::uint32_t b = openNow; b; b &= b - 1) {
-                const int p = std::countr_zero(b) + 1;
-                potential += outlook.Worth[p];
-                const int d = outlook.Drops[p];
-                distanceAll += d;
-                if (d > farthest1)
-                    farthest2 = farthest1, farthest1 = d;
-                else
-                    farthest2 = std::max(farthest2, d);
-                hopeless += most[p] > 0 ? 0 : 1;
-            }
-            // A colour bonus whose cards are gathering in the row: a line that saves them for
-            // it ranks low until the last one comes, and would be crowded out before.
-            std::array<std::int64_t, MaxPatternCount + 1> gathering{};
-            if (m_gather != 0) {
-                std::array<std::uint16_t, ColourCount> byColour{};
-                for (CardCode c : childRow)
-                    if (!IsJoker(c))
-                        byColour[ColourIndex(c)] |= static_cast<std::uint16_t>(1u << ValueField(c));
-                for (std::uint32_t b = openNow & m_bonusOpen; b; b &= b - 1) {
-                    const int p = std::countr_zero(b) + 1;
-                    const int extra = most[p] - m_plain[p];
-                    if (extra <= 0 || now[p] > 0) continue;
-                    const int held = GatheredFor(m_ids[p], byColour);
-                    if (held < 2) continue;
-                    gathering[p] = std::int64_t{m_gather} * extra * (held - 1);
-                    potential += gathering[p];
-                }
-            }
-
-            // Without a claim, then with each open offer.
-            const std::uint32_t claimable = static_cast<std::uint32_t>(offers) & openNow;
-            for (std::uint32_t b = (claimable << 1) | 1u; b; b &= b - 1) {
-                const int i = std::countr_zero(b);
-                Node n = child;
-                std::int64_t rank = potential;
-                if (i > 0) {
-                    n.Points += now[i];
-                    n.Claimed |= 1u << (i - 1);
-                    n.ClaimPos = static_cast<std::int8_t>(i);
-                    rank -= outlook.Worth[i] + gathering[i];
-                    if (n.Claimed == m_all) {
-                        Offer(child, n.Points + PointsPerCollectedCard * nowLeft, true,
-                              {SolverMove::Drop(s, t), ClaimOf(i)});
-                        continue;
-                    }
-                }
-                const int bound = n.Points + FutureBound(most, n.Claimed, nowLeft, false, outlook);
-                if (bound <= m_best.Points) continue; // cannot do better than what is known
-                // A game that can still be won counts a share of the cards it would collect,
-                // after a drop for each claim and the drops that reach the deepest card needed;
-                // the patterns far away cost the ranking by how far they are.
-                const int stillOpen = open - (i > 0 ? 1 : 0);
-                int farthest = farthest1, distance = distanceAll;
-                bool winnable = hopeless == 0;
-                if (i > 0) {
-                    const int d = outlook.Drops[i];
-                    distance -= d;
-                    if (d == farthest1) farthest = farthest2;
-                    winnable = hopeless - (most[i] > 0 ? 0 : 1) == 0;
-                }
-                const int drops = std::max(stillOpen, farthest);
-                if (winnable && drops < nowLeft)
-                    rank += std::int64_t{m_win} * PointsPerCollectedCard * (nowLeft - drops);
-                rank -= std::int64_t{m_distance} * distance;
-                out.push_back({n, KeyOf(n, sorted), std::int64_t{1000} * n.Points + rank, bound});
-            }
         }
+        const int bound = n.Points + FutureBound(most, n.Claimed, nowLeft, false, outlook);
+        if (bound <= m_best.Points) continue; // cannot do better than what is known
+        // A game that can still be won counts a share of the cards it would collect, after a
+        // drop for each claim and the drops that reach the deepest card needed; the patterns far
+        // away cost the ranking by how far they are.
+        const int stillOpen = plan.Open - (i > 0 ? 1 : 0);
+        int farthest = p.Farthest, distance = p.Distance;
+        bool winnable = p.Hopeless == 0;
+        if (i > 0) {
+            const int d = outlook.Drops[i];
+            distance -= d;
+            if (d == p.Farthest) farthest = p.SecondFarthest;
+            winnable = p.Hopeless - (most[i] > 0 ? 0 : 1) == 0;
+        }
+        const int drops = std::max(stillOpen, farthest);
+        if (winnable && drops < nowLeft)
+            rank += std::int64_t{m_win} * PointsPerCollectedCard * (nowLeft - drops);
+        rank -= std::int64_t{m_distance} * distance;
+        out.push_back({n, KeyOf(n, sorted), std::int64_t{1000} * n.Points + rank, bound});
     }
 }
 

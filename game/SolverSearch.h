@@ -1,8 +1,9 @@
 #pragma once
-// The beam search over positions, one class in three files by what each part does:
-// SolverOutlook.cpp weighs how soon and how much each open pattern can still pay, which ranks
-// the positions; SolverBounds.h and .cpp bound what a position can still score, which prunes them;
-// SolverSearch.cpp runs the passes, expanding each layer of positions into the next.
+// The beam search over positions (see Solver.h), one class whose work lies in files by what
+// each part does: SolverOutlook.cpp weighs how soon and how much each open pattern can still
+// pay, which ranks the positions; SolverBounds.h and .cpp bound what a position can still
+// score, which prunes them; SolverSearch.cpp runs the passes, expanding each layer of positions
+// into the next.
 
 #include "game/SolverPays.h"
 #include "game/SolverPositions.h"
@@ -14,6 +15,7 @@
 
 namespace solver {
 
+// A weight in thousandths, rounded: the ranking sums integers, the same on every machine.
 inline int Permille(double weight) {
     return static_cast<int>(weight * 1000.0 + (weight < 0 ? -0.5 : 0.5));
 }
@@ -123,6 +125,47 @@ class Search {
     std::vector<SolverMove> PathTo(int layer, int index) const;
     void Expand(const Node& n, int index, std::vector<Candidate>& out);
     void Keep(std::vector<Candidate>& unique, int width);
+
+    // The steps of Expand. DropPlan: what every drop from a position leads to, worked out
+    // before any is weighed; by the row position a drop covers, then the stack it comes from.
+    struct DropPlan {
+        int Left = 0; // cards in the stacks before the drop
+        int Open = 0; // patterns not claimed
+        std::array<CardCode, RowSize> Row{};
+        int Joker = -1;          // where the row holds the joker, or -1
+        std::uint64_t Cards = 0; // every card left, the row's and the stacks'
+        std::array<std::array<RingKeys, StackTotal>, RowSize> Rings{};
+        std::array<std::array<std::array<int, RowSize>, StackTotal>, RowSize> Sorted{}; // SortedRow
+        std::array<std::array<std::size_t, StackTotal>, RowSize> Slot{};                // of its offers
+        // While the row holds the joker, a drop must cover it.
+        bool MayCover(int t) const { return Joker == -1 || t == Joker; }
+    };
+    // A drop as the ranking weighs it: the stack the card comes from, the row position it
+    // covers, what the row it leaves offers (as RowOffers::Of gives it), what each offer pays
+    // now, and what the colour bonuses gathering in that row are worth (see GatheringOf).
+    struct Drop {
+        int Stack = -1, Target = -1;
+        std::uint64_t Offers = 0;
+        Pays Now{};
+        std::array<std::int64_t, MaxPatternCount + 1> Gathering{};
+    };
+    // What the ranking asks of a child's open patterns, once for all its claims. Numbers only,
+    // which the compiler can keep in registers.
+    struct Prospects {
+        std::int64_t Potential = 0;           // what they are worth to the ranking, in thousandths
+        int Distance = 0;                     // the drops they lie away, all together
+        int Farthest = 0, SecondFarthest = 0; // ... the most of any one, and the next
+        int Hopeless = 0;                     // how many no card left can meet
+    };
+    DropPlan PlanDrops(const Node& parent);
+    Pays MostAfterCovering(const DropPlan& plan, int t);
+    Node ChildOf(const Node& parent, int index, int s, int t) const;
+    Drop DropOf(const Node& child, const DropPlan& plan, int s, int t);
+    std::int64_t GatheringOf(Drop& drop, const Node& child, const Pays& most) const;
+    Prospects ProspectsOf(const Node& child, const Outlook& outlook, const Pays& most) const;
+    void AddCandidates(const Node& child, const DropPlan& plan, const Drop& drop, const Outlook& outlook,
+                       const Prospects& prospects, const Pays& most, std::vector<Candidate>& out);
+
     // The claim of pattern position i, as the answer names it.
     SolverMove ClaimOf(int i) const { return SolverMove::Claim(static_cast<int>(m_ids[i]), i); }
     bool Stopped() const { return m_settings.Stop && m_settings.Stop->load(std::memory_order_relaxed); }
