@@ -150,11 +150,13 @@ Kinds SequenceKinds(const Summary& s) {
 // colours less the worst shortfall of any group of them against the values they hold together.
 int DistinctPairs(const std::array<std::uint16_t, ColourCount>& values) {
     // Each group's values are those of the group without its lowest colour, and that colour's.
+    // The colours of a group are counted by the table too: without -mpopcnt std::popcount is a
+    // call into libgcc, some 4 % of a search in an -O2 build (-O3 unrolls the loop and folds it).
     std::array<unsigned, 1u << ColourCount> together{};
     int shortfall = 0;
     for (unsigned group = 1; group < (1u << ColourCount); ++group) {
         together[group] = together[group & (group - 1)] | values[std::countr_zero(group)];
-        shortfall = std::max(shortfall, std::popcount(group) - Size(together[group]));
+        shortfall = std::max(shortfall, Size(group) - Size(together[group]));
     }
     return ColourCount - shortfall;
 }
