@@ -4,35 +4,6 @@
 
 namespace {
 
-struct Names {
-    const char* German;
-    const char* English;
-};
-
-constexpr std::array<Names, PatternIdCount + 1> NameTable = {{
-    {nullptr, nullptr},
-    {"nur rot", "only red"},
-    {"nur grün", "only green"},
-    {"nur blau", "only blue"},
-    {"nur violett", "only violet"},
-    {"zwei gleiche Werte", "two equal values"},
-    {"drei gleiche Werte", "three equal values"},
-    {"zwei mal zwei gleiche Werte", "two pairs with equal values"},
-    {"vier gleiche Werte", "four equal values"},
-    {"Summe größer als 44", "sum bigger than 44"},
-    {"nur ungerade Werte", "only odd values"},
-    // "smaller then" and "total different" below are the game's own English, kept word for
-    // word on purpose: players know the patterns by these names.
-    {"Summe kleiner als 14", "sum smaller then 14"},
-    {"Vielfache von 2 (2 4 6 8 10 12)", "multiples of 2 (2 4 6 8 10 12)"},
-    {"Sequenz (z.B. 5 6 7 8)", "sequence (e.g. 5 6 7 8)"},
-    {"Vielfache von 3 (3 6 9 12)", "multiples of 3 (3 6 9 12)"},
-    {"Werte und Farben verschieden", "values and colors total different"},
-    {"Zahlen, die nur Einsen enthalten (1 oder 11)", "numbers consisting of digit 1 (1 or 11)"},
-    {"Vielfache von 4 (4 8 12)", "multiples of 4 (4 8 12)"},
-    {"4 mal die Ziffer 4", "4 times the number 4"},
-}};
-
 // The largest number of coloured cards sharing one value.
 int LargestValueGroup(const RowFacts& f) {
     int best = 0;
@@ -108,49 +79,48 @@ RowFacts AnalyseRow(const std::array<CardCode, RowSize>& row) {
     return f;
 }
 
-bool PatternHolds(int id, const RowFacts& f) {
+bool PatternHolds(PatternId id, const RowFacts& f) {
     const int group = LargestValueGroup(f);
     const bool j = f.HasJoker;
     switch (id) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return AllOfColour(f, id - 1);
-    case 5:
+    case PatternId::OnlyRed:
+    case PatternId::OnlyGreen:
+    case PatternId::OnlyBlue:
+    case PatternId::OnlyViolet:
+        return AllOfColour(f, OnlyColour(id));
+    case PatternId::TwoEqualValues:
         return group >= 2 || j;
-    case 6:
+    case PatternId::ThreeEqualValues:
         return group >= 3 || (group >= 2 && j);
-    case 7:
+    case PatternId::TwoPairs:
         return TwoPairs(f) || (group >= 2 && j);
-    case 8:
+    case PatternId::FourEqualValues:
         return group == 4 || (group == 3 && j);
-    case 9:
+    case PatternId::SumOver44:
         return j ? ValueSum(f) > 31 : ValueSum(f) > 44;
-    case 10:
+    case PatternId::OnlyOdd:
         return AllColoured(f, [](int v) { return v % 2 == 1; });
-    case 11:
+    case PatternId::SumUnder14:
         return ValueSum(f) < 14; // the joker adds nothing here
-    case 12:
+    case PatternId::MultiplesOf2:
         return AllColoured(f, [](int v) { return v % 2 == 0; });
-    case 13:
+    case PatternId::Sequence:
         return f.SequenceLength == 4;
-    case 14:
+    case PatternId::MultiplesOf3:
         return AllColoured(f, [](int v) { return v % 3 == 0; });
-    case 15:
+    case PatternId::AllDifferent:
         return AllDifferent(f.Values, f.Coloured) && AllDifferent(f.Colours, f.Coloured);
-    case 16:
+    case PatternId::OnlyOnes:
         return AllColoured(f, [](int v) { return v == 1 || v == 11; });
-    case 17:
+    case PatternId::MultiplesOf4:
         return AllColoured(f, [](int v) { return v % 4 == 0; });
-    case 18:
+    case PatternId::FourFours:
         return AllColoured(f, [](int v) { return v == 4; });
-    default:
-        return false;
     }
+    return false;
 }
 
-TPatternState TestPattern(int id, const RowFacts& f) {
+TPatternState TestPattern(PatternId id, const RowFacts& f) {
     if (!PatternHolds(id, f)) return TPatternState::Open;
     if (ColourBonusPossible(id) && AllOfColour(f, f.Colours[0])) return TPatternState::OfferedBonus;
     return TPatternState::Offered;
@@ -163,9 +133,4 @@ int ClaimPoints(int id, bool colourBonus) {
     const int half = twice / 2;
     if (twice % 2 == 0) return half;
     return half % 2 == 0 ? half : half + 1; // an exact half goes to the even neighbour
-}
-
-const char* PatternName(int id, int language) {
-    if (id < 1 || id > PatternIdCount) return nullptr;
-    return language == 1 ? NameTable[id].German : NameTable[id].English;
 }

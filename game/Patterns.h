@@ -11,6 +11,35 @@ inline constexpr int PatternIdCount = 18; // ids 1..18
 inline constexpr int MaxPatternCount = 18;
 inline constexpr int LevelCount = 4;
 
+// The patterns by the ids players, the pictures and the help know them by. The board, the texts
+// and the stored games count them as plain numbers 1..18; the rules and the solver by name.
+enum class PatternId : int {
+    OnlyRed = 1,
+    OnlyGreen = 2,
+    OnlyBlue = 3,
+    OnlyViolet = 4,
+    TwoEqualValues = 5,
+    ThreeEqualValues = 6,
+    TwoPairs = 7,
+    FourEqualValues = 8,
+    SumOver44 = 9,
+    OnlyOdd = 10,
+    SumUnder14 = 11,
+    MultiplesOf2 = 12,
+    Sequence = 13,
+    MultiplesOf3 = 14,
+    AllDifferent = 15,
+    OnlyOnes = 16, // values written with the digit 1 alone: 1 and 11
+    MultiplesOf4 = 17,
+    FourFours = 18,
+};
+static_assert(static_cast<int>(PatternId::FourFours) == PatternIdCount);
+
+// The colour (0..3) that OnlyRed..OnlyViolet ask for: their ids follow the colours' order.
+constexpr int OnlyColour(PatternId id) {
+    return static_cast<int>(id) - static_cast<int>(PatternId::OnlyRed);
+}
+
 // The numbers are the ones the board drawing switches on (claimed shows picture 0).
 enum class TPatternState : std::uint8_t { Open = 0, Offered = 1, OfferedBonus = 2, Claimed = 9 };
 
@@ -22,9 +51,13 @@ constexpr bool IsOffered(TPatternState s) {
 inline constexpr std::array<int, PatternIdCount + 1> BaseValues = {6,  23, 23, 23, 23, 10, 70,  37, 235, 89,
                                                                    13, 66, 12, 54, 43, 28, 131, 83, 655};
 
-// Patterns 9..14 pay triple when every coloured card of the row has one colour.
+// Patterns 9..14, SumOver44 to MultiplesOf3, pay triple when every coloured card of the row has
+// one colour.
+constexpr bool ColourBonusPossible(PatternId id) {
+    return id >= PatternId::SumOver44 && id <= PatternId::MultiplesOf3;
+}
 constexpr bool ColourBonusPossible(int id) {
-    return id >= 9 && id <= 14;
+    return ColourBonusPossible(static_cast<PatternId>(id));
 }
 
 struct LevelPatterns {
@@ -55,16 +88,18 @@ struct RowFacts {
 
 RowFacts AnalyseRow(const std::array<CardCode, RowSize>& row);
 
-// Whether pattern id (1..18) holds for the row; false for any other id.
-bool PatternHolds(int id, const RowFacts& facts);
+// Whether the pattern holds for the row; false for an id outside 1..18.
+bool PatternHolds(PatternId id, const RowFacts& facts);
 
-// Open, Offered or OfferedBonus for pattern id on this row.
-TPatternState TestPattern(int id, const RowFacts& facts);
+// Open, Offered or OfferedBonus for the pattern on this row.
+TPatternState TestPattern(PatternId id, const RowFacts& facts);
+inline TPatternState TestPattern(int id, const RowFacts& facts) {
+    return TestPattern(static_cast<PatternId>(id), facts);
+}
 
 // Points of a claim before the joker halving: base x 3.5, or x 10.5 with the colour bonus,
 // rounded to the nearest integer with halves to the even neighbour.
 int ClaimPoints(int id, bool colourBonus);
-
-// UTF-8 name of the pattern; German when language is 1, English otherwise.
-// nullptr for ids outside 1..18.
-const char* PatternName(int id, int language);
+inline int ClaimPoints(PatternId id, bool colourBonus) {
+    return ClaimPoints(static_cast<int>(id), colourBonus);
+}

@@ -12,6 +12,7 @@
 #include "tests/support/ScopedLanguage.h"
 #include "tests/support/ScopedValue.h"
 #include "texts/Language.h"
+#include "texts/PlayTexts.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -216,8 +217,7 @@ TEST_F(Access, PatternsSayTheirStateAndPoints) {
     ASSERT_GT(offered, 0);
     QAccessibleInterface* p = Of(form->PatternShapes[size_t(offered)]);
     EXPECT_EQ(p->role(), QAccessible::Button);
-    EXPECT_EQ(p->text(QAccessible::Name),
-              QString::fromUtf8(PatternName(form->Game().PatternIds[offered], 0)));
+    EXPECT_EQ(p->text(QAccessible::Name), PatternName(form->Game().PatternIds[offered]));
     const QString points = QString::number(ClaimValue(form->Game(), offered)) + " points";
     EXPECT_EQ(p->text(QAccessible::Description), "offered, " + points);
     EXPECT_FALSE(p->state().disabled);

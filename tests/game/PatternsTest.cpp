@@ -102,13 +102,4 @@ TEST(ClaimPoints, WholeTable) {
     EXPECT_EQ(ClaimPoints(0, false), 21); // a collected card
 }
 
-TEST(PatternName, LanguagesAndRange) {
-    EXPECT_STREQ(PatternName(9, 1), "Summe größer als 44");
-    EXPECT_STREQ(PatternName(11, 0), "sum smaller then 14");
-    EXPECT_STREQ(PatternName(2, -1), "only green"); // anything but 1 is English
-    EXPECT_STREQ(PatternName(16, 7), "numbers consisting of digit 1 (1 or 11)");
-    EXPECT_EQ(PatternName(0, 1), nullptr);
-    EXPECT_EQ(PatternName(19, 0), nullptr);
-}
-
 } // namespace

@@ -4,6 +4,7 @@
 #include "controls/AccessibleNotice.h"
 #include "game/Patterns.h"
 #include "texts/Language.h"
+#include "texts/PlayTexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -396,7 +397,8 @@ class HelpTest : public QObject {
             const int t = topic == "Das_Spiel" ? 0 : 1;
             QCOMPARE(int(tables[0].size()), PatternIdCount);
             for (int id = 1; id <= PatternIdCount; ++id) {
-                const QString name = QString::fromUtf8(PatternName(id, t == 0 ? 1 : 0));
+                SetLanguage(t == 0 ? 1 : 0);
+                const QString name = PatternName(id);
                 const auto row = tables[0].find(name);
                 QVERIFY2(row != tables[0].end(), qPrintable("no row for " + name));
                 const bool bonus = ColourBonusPossible(id);
