@@ -776,187 +776,187 @@ Tu propia música (*.mid) va en %1</translation>
     <message>
         <source>Deal %1</source>
         <extracomment>What a screen reader hears, beyond what the windows show. %1 .. %4 are filled in: cards (&quot;red 7&quot;), places, pattern names, points, as each text&apos;s comment in the code says.</extracomment>
-        <translation type="unfinished">Reparto n.º %1</translation>
+        <translation>Reparto número %1</translation>
     </message>
     <message>
         <source>New game, deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida, reparto número %1</translation>
     </message>
     <message>
         <source>%1 on row position %2, covers %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la casilla %2, cubre el %3</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la mano, del montón %2</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2. Row position %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la mano, del montón %2. Casilla %3: %4</translation>
     </message>
     <message>
         <source>Offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibles: %1</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished">%1: %2 puntos {1,?} {2 ?}</translation>
+        <translation>%1, %2 puntos</translation>
     </message>
     <message>
         <source>%1 with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con bonus de color, %2 puntos</translation>
     </message>
     <message>
         <source>%1, now with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ahora con bonus de color, %2 puntos</translation>
     </message>
     <message>
         <source>No offer left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no hay combinaciones disponibles</translation>
     </message>
     <message>
         <source>Back to the finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>De vuelta a la partida terminada</translation>
     </message>
     <message>
         <source>Back to the new game</source>
-        <translation type="unfinished"></translation>
+        <translation>De vuelta a la partida nueva</translation>
     </message>
     <message>
         <source>Place %1, %2 points. Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1, %2 puntos. Tu nombre</translation>
     </message>
     <message>
         <source>%1 is in the highscore list: place %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en las mejores puntuaciones: puesto %2, %3 puntos</translation>
     </message>
     <message>
         <source>%1 Yes: Enter or %2. No: Escape or %3.</source>
         <extracomment>%1: the question; %2 and %3: the letters that answer yes and no (Question&apos;s Y and N).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sí: Intro o %2. No: Escape o %3.</translation>
     </message>
     <message>
         <source>%1 OK: Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aceptar: Intro.</translation>
     </message>
     <message>
         <source>%1 OK: Enter. Show the best play: B.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aceptar: Intro. Ver la mejor partida: B.</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, heading level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, título de nivel %2</translation>
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A stack with no card left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>%1 in hand</source>
         <extracomment>The card being dragged: %1 the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la mano</translation>
     </message>
     <message>
         <source>from stack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>del montón %1</translation>
     </message>
     <message>
         <source>Move taken back. %1</source>
         <extracomment>%1: the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugada deshecha. %1</translation>
     </message>
     <message>
         <source>Move played again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugada rehecha. %1</translation>
     </message>
     <message>
         <source>row position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>casilla %1</translation>
     </message>
     <message>
         <source>offered, %1 points</source>
         <extracomment>A pattern&apos;s state: %1 the points it pays now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disponible, %1 puntos</translation>
     </message>
     <message>
         <source>offered with colour bonus, %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible con bonus de color, %1 puntos</translation>
     </message>
     <message>
         <source>claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>anotada</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>sin anotar</translation>
     </message>
     <message>
         <source>%1 back on stack %2</source>
         <extracomment>A card (%1) put back on its stack (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de vuelta al montón %2</translation>
     </message>
     <message>
         <source>Claimed: %1, %2 points. %3</source>
         <extracomment>%1 the pattern, %2 what it paid, %3 the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anotada: %1, %2 puntos. %3</translation>
     </message>
     <message>
         <source>Won. %1</source>
         <extracomment>%1: the score (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida ganada. %1</translation>
     </message>
     <message>
         <source>Lost. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida perdida. %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida reanudada</translation>
     </message>
     <message>
         <source>You must put the next card on the joker!</source>
         <extracomment>The message windows&apos; two lines as one sentence, as they are heard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Coloca la siguiente carta sobre el comodín!</translation>
     </message>
     <message>
         <source>Hurrah, you made it!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enhorabuena, lo has conseguido!</translation>
     </message>
     <message>
         <source>Sorry, but this wasn&apos;t enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento, pero no ha bastado.</translation>
     </message>
     <message>
         <source>Do you really want to exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir del juego?</translation>
     </message>
     <message>
         <source>Do you really want to give up the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres abandonar la partida?</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar las estadísticas?</translation>
     </message>
     <message numerus="yes">
         <source>stack %1, %n cards</source>
         <extracomment>A stack (%1, counted from the left) and how many cards it holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>montón %1, %n carta</numerusform>
+            <numerusform>montón %1, %n cartas</numerusform>
         </translation>
     </message>
 </context>

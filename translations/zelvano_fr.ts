@@ -776,187 +776,187 @@ Vos morceaux (*.mid) vont dans %1</translation>
     <message>
         <source>Deal %1</source>
         <extracomment>What a screen reader hears, beyond what the windows show. %1 .. %4 are filled in: cards (&quot;red 7&quot;), places, pattern names, points, as each text&apos;s comment in the code says.</extracomment>
-        <translation type="unfinished">Donne n°&#xa0;%1</translation>
+        <translation>Donne numéro %1</translation>
     </message>
     <message>
         <source>New game, deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, donne numéro %1</translation>
     </message>
     <message>
         <source>%1 on row position %2, covers %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur la place %2, recouvre le %3</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en main, de la pile %2</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2. Row position %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en main, de la pile %2. Place %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposées&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished">%1&#xa0;: %2 points {1,?} {2 ?}</translation>
+        <translation>%1, %2 points</translation>
     </message>
     <message>
         <source>%1 with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avec bonus de couleur, %2 points</translation>
     </message>
     <message>
         <source>%1, now with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, maintenant avec bonus de couleur, %2 points</translation>
     </message>
     <message>
         <source>No offer left</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucune combinaison proposée</translation>
     </message>
     <message>
         <source>Back to the finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la partie terminée</translation>
     </message>
     <message>
         <source>Back to the new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la nouvelle partie</translation>
     </message>
     <message>
         <source>Place %1, %2 points. Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang %1, %2 points. Votre nom</translation>
     </message>
     <message>
         <source>%1 is in the highscore list: place %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure dans les meilleurs scores&#xa0;: rang %2, %3 points</translation>
     </message>
     <message>
         <source>%1 Yes: Enter or %2. No: Escape or %3.</source>
         <extracomment>%1: the question; %2 and %3: the letters that answer yes and no (Question&apos;s Y and N).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Oui&#xa0;: Entrée ou %2. Non&#xa0;: Échap ou %3.</translation>
     </message>
     <message>
         <source>%1 OK: Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OK&#xa0;: Entrée.</translation>
     </message>
     <message>
         <source>%1 OK: Enter. Show the best play: B.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OK&#xa0;: Entrée. Voir la meilleure partie&#xa0;: B.</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1, heading level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, titre de niveau %2</translation>
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien&#xa0;: %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A stack with no card left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>%1 in hand</source>
         <extracomment>The card being dragged: %1 the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en main</translation>
     </message>
     <message>
         <source>from stack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de la pile %1</translation>
     </message>
     <message>
         <source>Move taken back. %1</source>
         <extracomment>%1: the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coup annulé. %1</translation>
     </message>
     <message>
         <source>Move played again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup rejoué. %1</translation>
     </message>
     <message>
         <source>row position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>place %1</translation>
     </message>
     <message>
         <source>offered, %1 points</source>
         <extracomment>A pattern&apos;s state: %1 the points it pays now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>proposée, %1 points</translation>
     </message>
     <message>
         <source>offered with colour bonus, %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>proposée avec bonus de couleur, %1 points</translation>
     </message>
     <message>
         <source>claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>marquée</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore marquée</translation>
     </message>
     <message>
         <source>%1 back on stack %2</source>
         <extracomment>A card (%1) put back on its stack (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de retour sur la pile %2</translation>
     </message>
     <message>
         <source>Claimed: %1, %2 points. %3</source>
         <extracomment>%1 the pattern, %2 what it paid, %3 the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marquée&#xa0;: %1, %2 points. %3</translation>
     </message>
     <message>
         <source>Won. %1</source>
         <extracomment>%1: the score (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie gagnée. %1</translation>
     </message>
     <message>
         <source>Lost. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie perdue. %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie reprend</translation>
     </message>
     <message>
         <source>You must put the next card on the joker!</source>
         <extracomment>The message windows&apos; two lines as one sentence, as they are heard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez poser la carte suivante sur le joker&#xa0;!</translation>
     </message>
     <message>
         <source>Hurrah, you made it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo, vous avez réussi&#xa0;!</translation>
     </message>
     <message>
         <source>Sorry, but this wasn&apos;t enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dommage, ça n’a pas suffi.</translation>
     </message>
     <message>
         <source>Do you really want to exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter le jeu&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to give up the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment abandonner la partie&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remettre les statistiques à zéro&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>stack %1, %n cards</source>
         <extracomment>A stack (%1, counted from the left) and how many cards it holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pile %1, %n carte</numerusform>
+            <numerusform>pile %1, %n cartes</numerusform>
         </translation>
     </message>
 </context>

@@ -776,187 +776,187 @@ La tua musica (*.mid) va in %1</translation>
     <message>
         <source>Deal %1</source>
         <extracomment>What a screen reader hears, beyond what the windows show. %1 .. %4 are filled in: cards (&quot;red 7&quot;), places, pattern names, points, as each text&apos;s comment in the code says.</extracomment>
-        <translation type="unfinished">Smazzata n. %1</translation>
+        <translation>Smazzata numero %1</translation>
     </message>
     <message>
         <source>New game, deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita, smazzata numero %1</translation>
     </message>
     <message>
         <source>%1 on row position %2, covers %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sul posto %2, copre %3</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in mano, dalla pila %2</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2. Row position %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in mano, dalla pila %2. Posto %3: %4</translation>
     </message>
     <message>
         <source>Offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibili: %1</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished">%1: %2 punti {1,?} {2 ?}</translation>
+        <translation>%1, %2 punti</translation>
     </message>
     <message>
         <source>%1 with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con bonus colore, %2 punti</translation>
     </message>
     <message>
         <source>%1, now with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ora con bonus colore, %2 punti</translation>
     </message>
     <message>
         <source>No offer left</source>
-        <translation type="unfinished"></translation>
+        <translation>Non resta nessuna combinazione disponibile</translation>
     </message>
     <message>
         <source>Back to the finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno alla partita finita</translation>
     </message>
     <message>
         <source>Back to the new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno alla nuova partita</translation>
     </message>
     <message>
         <source>Place %1, %2 points. Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione %1, %2 punti. Il tuo nome</translation>
     </message>
     <message>
         <source>%1 is in the highscore list: place %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in classifica: posizione %2, %3 punti</translation>
     </message>
     <message>
         <source>%1 Yes: Enter or %2. No: Escape or %3.</source>
         <extracomment>%1: the question; %2 and %3: the letters that answer yes and no (Question&apos;s Y and N).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sì: Invio o %2. No: Esc o %3.</translation>
     </message>
     <message>
         <source>%1 OK: Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OK: Invio.</translation>
     </message>
     <message>
         <source>%1 OK: Enter. Show the best play: B.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OK: Invio. Mostra la partita migliore: B.</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, heading level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, titolo di livello %2</translation>
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento: %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A stack with no card left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>%1 in hand</source>
         <extracomment>The card being dragged: %1 the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in mano</translation>
     </message>
     <message>
         <source>from stack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dalla pila %1</translation>
     </message>
     <message>
         <source>Move taken back. %1</source>
         <extracomment>%1: the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mossa annullata. %1</translation>
     </message>
     <message>
         <source>Move played again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mossa ripristinata. %1</translation>
     </message>
     <message>
         <source>row position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>posto %1</translation>
     </message>
     <message>
         <source>offered, %1 points</source>
         <extracomment>A pattern&apos;s state: %1 the points it pays now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disponibile, %1 punti</translation>
     </message>
     <message>
         <source>offered with colour bonus, %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>disponibile con bonus colore, %1 punti</translation>
     </message>
     <message>
         <source>claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>incassata</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>non ancora incassata</translation>
     </message>
     <message>
         <source>%1 back on stack %2</source>
         <extracomment>A card (%1) put back on its stack (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 torna sulla pila %2</translation>
     </message>
     <message>
         <source>Claimed: %1, %2 points. %3</source>
         <extracomment>%1 the pattern, %2 what it paid, %3 the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incassata: %1, %2 punti. %3</translation>
     </message>
     <message>
         <source>Won. %1</source>
         <extracomment>%1: the score (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partita vinta. %1</translation>
     </message>
     <message>
         <source>Lost. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita persa. %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita ripresa</translation>
     </message>
     <message>
         <source>You must put the next card on the joker!</source>
         <extracomment>The message windows&apos; two lines as one sentence, as they are heard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Devi posare la prossima carta sul jolly!</translation>
     </message>
     <message>
         <source>Hurrah, you made it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Evviva, ce l’hai fatta!</translation>
     </message>
     <message>
         <source>Sorry, but this wasn&apos;t enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dispiace, ma non è bastato.</translation>
     </message>
     <message>
         <source>Do you really want to exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero uscire dal gioco?</translation>
     </message>
     <message>
         <source>Do you really want to give up the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero abbandonare la partita?</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero azzerare le statistiche?</translation>
     </message>
     <message numerus="yes">
         <source>stack %1, %n cards</source>
         <extracomment>A stack (%1, counted from the left) and how many cards it holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pila %1, %n carta</numerusform>
+            <numerusform>pila %1, %n carte</numerusform>
         </translation>
     </message>
 </context>

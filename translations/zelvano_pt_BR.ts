@@ -776,187 +776,187 @@ Suas próprias músicas (*.mid) ficam em %1</translation>
     <message>
         <source>Deal %1</source>
         <extracomment>What a screen reader hears, beyond what the windows show. %1 .. %4 are filled in: cards (&quot;red 7&quot;), places, pattern names, points, as each text&apos;s comment in the code says.</extracomment>
-        <translation type="unfinished">Distribuição nº %1</translation>
+        <translation>Distribuição número %1</translation>
     </message>
     <message>
         <source>New game, deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova partida, distribuição número %1</translation>
     </message>
     <message>
         <source>%1 on row position %2, covers %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na posição %2, cobre o %3</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na mão, da pilha %2</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2. Row position %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na mão, da pilha %2. Posição %3: %4</translation>
     </message>
     <message>
         <source>Offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponíveis: %1</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished">%1: %2 pontos {1,?} {2 ?}</translation>
+        <translation>%1, %2 pontos</translation>
     </message>
     <message>
         <source>%1 with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 com bônus de cor, %2 pontos</translation>
     </message>
     <message>
         <source>%1, now with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, agora com bônus de cor, %2 pontos</translation>
     </message>
     <message>
         <source>No offer left</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais combinações disponíveis</translation>
     </message>
     <message>
         <source>Back to the finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>De volta à partida terminada</translation>
     </message>
     <message>
         <source>Back to the new game</source>
-        <translation type="unfinished"></translation>
+        <translation>De volta à nova partida</translation>
     </message>
     <message>
         <source>Place %1, %2 points. Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocação %1, %2 pontos. Seu nome</translation>
     </message>
     <message>
         <source>%1 is in the highscore list: place %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está nos recordes: colocação %2, %3 pontos</translation>
     </message>
     <message>
         <source>%1 Yes: Enter or %2. No: Escape or %3.</source>
         <extracomment>%1: the question; %2 and %3: the letters that answer yes and no (Question&apos;s Y and N).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sim: Enter ou %2. Não: Esc ou %3.</translation>
     </message>
     <message>
         <source>%1 OK: Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OK: Enter.</translation>
     </message>
     <message>
         <source>%1 OK: Enter. Show the best play: B.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OK: Enter. Ver a melhor partida: B.</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1, heading level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, título de nível %2</translation>
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: %1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A stack with no card left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vazia</translation>
     </message>
     <message>
         <source>%1 in hand</source>
         <extracomment>The card being dragged: %1 the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na mão</translation>
     </message>
     <message>
         <source>from stack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>da pilha %1</translation>
     </message>
     <message>
         <source>Move taken back. %1</source>
         <extracomment>%1: the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogada desfeita. %1</translation>
     </message>
     <message>
         <source>Move played again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogada refeita. %1</translation>
     </message>
     <message>
         <source>row position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>posição %1</translation>
     </message>
     <message>
         <source>offered, %1 points</source>
         <extracomment>A pattern&apos;s state: %1 the points it pays now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disponível, %1 pontos</translation>
     </message>
     <message>
         <source>offered with colour bonus, %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>disponível com bônus de cor, %1 pontos</translation>
     </message>
     <message>
         <source>claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>marcada</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda não marcada</translation>
     </message>
     <message>
         <source>%1 back on stack %2</source>
         <extracomment>A card (%1) put back on its stack (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de volta à pilha %2</translation>
     </message>
     <message>
         <source>Claimed: %1, %2 points. %3</source>
         <extracomment>%1 the pattern, %2 what it paid, %3 the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marcada: %1, %2 pontos. %3</translation>
     </message>
     <message>
         <source>Won. %1</source>
         <extracomment>%1: the score (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você venceu. %1</translation>
     </message>
     <message>
         <source>Lost. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você perdeu. %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida retomada</translation>
     </message>
     <message>
         <source>You must put the next card on the joker!</source>
         <extracomment>The message windows&apos; two lines as one sentence, as they are heard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A próxima carta tem de ir sobre o curinga!</translation>
     </message>
     <message>
         <source>Hurrah, you made it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Viva, você conseguiu!</translation>
     </message>
     <message>
         <source>Sorry, but this wasn&apos;t enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinto muito, mas não foi suficiente.</translation>
     </message>
     <message>
         <source>Do you really want to exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer mesmo sair do jogo?</translation>
     </message>
     <message>
         <source>Do you really want to give up the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer mesmo desistir da partida?</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer mesmo zerar as estatísticas?</translation>
     </message>
     <message numerus="yes">
         <source>stack %1, %n cards</source>
         <extracomment>A stack (%1, counted from the left) and how many cards it holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pilha %1, %n carta</numerusform>
+            <numerusform>pilha %1, %n cartas</numerusform>
         </translation>
     </message>
 </context>
