@@ -775,186 +775,186 @@ Your own music (*.mid) goes in %1</source>
     <message>
         <source>Deal %1</source>
         <extracomment>What a screen reader hears, beyond what the windows show. %1 .. %4 are filled in: cards (&quot;red 7&quot;), places, pattern names, points, as each text&apos;s comment in the code says.</extracomment>
-        <translation type="unfinished">ゲーム番号 %1</translation>
+        <translation>ゲーム番号 %1</translation>
     </message>
     <message>
         <source>New game, deal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲーム、番号 %1</translation>
     </message>
     <message>
         <source>%1 on row position %2, covers %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を列の%2番目に置き、%3に重ねました</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2</source>
-        <translation type="unfinished"></translation>
+        <translation>山%2の%1を持ち上げ中</translation>
     </message>
     <message>
         <source>%1 in hand, from stack %2. Row position %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>山%2の%1を持ち上げ中。列の%3番目：%4</translation>
     </message>
     <message>
         <source>Offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>成立中の役：%1</translation>
     </message>
     <message>
         <source>%1, %2 points</source>
-        <translation type="unfinished">%1：%2点 {1,?} {2 ?}</translation>
+        <translation>%1、%2点</translation>
     </message>
     <message>
         <source>%1 with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、同色ボーナス付き、%2点</translation>
     </message>
     <message>
         <source>%1, now with colour bonus, %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、同色ボーナスが付いて%2点</translation>
     </message>
     <message>
         <source>No offer left</source>
-        <translation type="unfinished"></translation>
+        <translation>成立中の役はもうありません</translation>
     </message>
     <message>
         <source>Back to the finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>終わったゲームに戻りました</translation>
     </message>
     <message>
         <source>Back to the new game</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲームに戻りました</translation>
     </message>
     <message>
         <source>Place %1, %2 points. Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1位、%2点。あなたの名前</translation>
     </message>
     <message>
         <source>%1 is in the highscore list: place %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がハイスコアに入りました：%2位、%3点</translation>
     </message>
     <message>
         <source>%1 Yes: Enter or %2. No: Escape or %3.</source>
         <extracomment>%1: the question; %2 and %3: the letters that answer yes and no (Question&apos;s Y and N).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はい：エンターキーまたは%2キー。いいえ：エスケープキーまたは%3キー。</translation>
     </message>
     <message>
         <source>%1 OK: Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OK：エンターキー。</translation>
     </message>
     <message>
         <source>%1 OK: Enter. Show the best play: B.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OK：エンターキー。最善手順を見る：Bキー。</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2：%3</translation>
     </message>
     <message>
         <source>%1, heading level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、見出しレベル%2</translation>
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク：%1</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A stack with no card left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>カードなし</translation>
     </message>
     <message>
         <source>%1 in hand</source>
         <extracomment>The card being dragged: %1 the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を持ち上げ中</translation>
     </message>
     <message>
         <source>from stack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>山%1から</translation>
     </message>
     <message>
         <source>Move taken back. %1</source>
         <extracomment>%1: the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一手戻しました。%1</translation>
     </message>
     <message>
         <source>Move played again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>戻した手をやり直しました。%1</translation>
     </message>
     <message>
         <source>row position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列の%1番目</translation>
     </message>
     <message>
         <source>offered, %1 points</source>
         <extracomment>A pattern&apos;s state: %1 the points it pays now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成立中、%1点</translation>
     </message>
     <message>
         <source>offered with colour bonus, %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>同色ボーナス付きで成立中、%1点</translation>
     </message>
     <message>
         <source>claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>取得済み</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>未取得</translation>
     </message>
     <message>
         <source>%1 back on stack %2</source>
         <extracomment>A card (%1) put back on its stack (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を山%2に戻しました</translation>
     </message>
     <message>
         <source>Claimed: %1, %2 points. %3</source>
         <extracomment>%1 the pattern, %2 what it paid, %3 the score now (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を取りました、%2点。%3</translation>
     </message>
     <message>
         <source>Won. %1</source>
         <extracomment>%1: the score (&quot;Score: 120&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>勝ちました。%1</translation>
     </message>
     <message>
         <source>Lost. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>負けました。%1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止しました</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>再開しました</translation>
     </message>
     <message>
         <source>You must put the next card on the joker!</source>
         <extracomment>The message windows&apos; two lines as one sentence, as they are heard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次のカードは必ずジョーカーに置いてください！</translation>
     </message>
     <message>
         <source>Hurrah, you made it!</source>
-        <translation type="unfinished"></translation>
+        <translation>やった！クリアしました！</translation>
     </message>
     <message>
         <source>Sorry, but this wasn&apos;t enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>残念！これでは足りませんでした。</translation>
     </message>
     <message>
         <source>Do you really want to exit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>本当にゲームを終了しますか？</translation>
     </message>
     <message>
         <source>Do you really want to give up the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>本当にこのゲームをギブアップしますか？</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>本当に統計をリセットしますか？</translation>
     </message>
     <message numerus="yes">
         <source>stack %1, %n cards</source>
         <extracomment>A stack (%1, counted from the left) and how many cards it holds.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>山%1、カード%n枚</numerusform>
         </translation>
     </message>
 </context>
