@@ -1,5 +1,6 @@
 #include "app/Advice.h"
 
+#include "assets/GameFont.h"
 #include "texts/Language.h"
 #include "texts/PlayTexts.h"
 
@@ -90,9 +91,7 @@ void THintMark::SetTextRoom(const QRect& room, int height) {
 }
 
 QFont THintMark::TextFont() const {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(12, m_height * 3 / 5));
-    font.setBold(true);
+    QFont font = GameFont(std::max(12, m_height * 3 / 5), true);
     // A long note in a long language, or the smallest window: smaller, down to a size still read
     // with ease, rather than cut off at the board's edge.
     const QString words = Joined(m_text, m_link);

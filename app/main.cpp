@@ -6,6 +6,7 @@
 #include "app/BestPlay.h"
 #include "app/Keys.h"
 #include "app/PatternShape.h"
+#include "assets/GameFont.h"
 #include "board/PaintBox.h"
 #include "board/Raster.h"
 #include "controls/jetButton.h"
@@ -68,9 +69,7 @@ TMainform::TMainform(const QString& settingsPath, const TStartOptions& start)
     CreateToolbar();
 
     ScoreLabel = new QLabel(this);
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPixelSize(13);
-    labelFont.setBold(true);
+    const QFont labelFont = GameFont(13, true);
     ScoreLabel->setFont(labelFont);
     ScoreLabel->setStyleSheet(QStringLiteral("color: #fff3c4; background: transparent;"));
     ScoreLabel->move(300, 4);

@@ -1,5 +1,6 @@
 #include "board/Board.h"
 
+#include "assets/GameFont.h"
 #include "board/Jpeg.h"
 #include "board/Raster.h"
 
@@ -30,13 +31,6 @@ void LoadPicture(TStripPicture& picture, const QString& path) {
         qWarning("Zelvano: the picture %s is missing or broken; a plain stand-in is drawn", qPrintable(path));
 }
 
-QFont ArialPixels(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(std::max(pixels, 1));
-    f.setBold(bold);
-    return f;
-}
-
 // Digits drawn with a font, for a program whose digit picture is missing.
 QImage MakeScoreFont() {
     QImage img = NewBitmap(11 * ScoreGlyphWidth, 2 * ScoreGlyphHeight);
@@ -44,7 +38,7 @@ QImage MakeScoreFont() {
     const QString glyphs = QStringLiteral("-0123456789");
     for (int g = 0; g < glyphs.size(); ++g) {
         const QRect cell(g * ScoreGlyphWidth, 0, ScoreGlyphWidth, ScoreGlyphHeight);
-        DrawTextCentred(img, cell, glyphs.mid(g, 1), ArialPixels(24, true), QColor(255, 230, 0));
+        DrawTextCentred(img, cell, glyphs.mid(g, 1), GameFont(24, true), QColor(255, 230, 0));
     }
     // The mask is black wherever the glyph has any colour, so AND then OR shows it cleanly.
     for (int y = 0; y < ScoreGlyphHeight; ++y)
@@ -258,20 +252,20 @@ void TBoard::RenderStrips(const std::function<void()>& meanwhile) {
     if (!m_cards.IsValid()) {
         for (int c = 0; c < 4; ++c)
             FillRect(CardFaces, QRect(c * cs + cs / 8, cs / 8, cs * 3 / 4, cs * 3 / 4), FaceColours[c]);
-        DrawTextCentred(CardFaces, QRect(4 * cs, 0, cs, cs), QStringLiteral("J"), ArialPixels(cs / 2, true),
+        DrawTextCentred(CardFaces, QRect(4 * cs, 0, cs, cs), QStringLiteral("J"), GameFont(cs / 2, true),
                         QColor(255, 192, 0));
     }
 
     if (!m_glyphs.IsValid()) {
         for (int v = 0; v < 13; ++v)
             DrawTextCentred(ValueGlyphs, QRect(0, v * cs, cs, cs), QString::number(v + 1),
-                            ArialPixels(cs * 2 / 5, true), Qt::black);
+                            GameFont(cs * 2 / 5, true), Qt::black);
     }
 
     if (!m_patterns.IsValid()) {
         for (int id = 0; id < PatternCells; ++id)
             DrawTextCentred(PatternPictures, QRect(id * ps, 0, ps, ps),
-                            id == 0 ? QStringLiteral("X") : QString::number(id), ArialPixels(ps / 2, true),
+                            id == 0 ? QStringLiteral("X") : QString::number(id), GameFont(ps / 2, true),
                             id == 0 ? Qt::red : Qt::black);
     }
 }
@@ -544,7 +538,7 @@ void TBoard::ClaimFlash(int i, int points, const std::function<void()>& afterEac
     const QString text = QString::number(points);
     // A size in points on a 96-dpi screen, as the rest of the board's text.
     const int pointSize = Layout.PatternSize / 3;
-    const QFont font = ArialPixels(Dev((pointSize * 96 + 36) / 72));
+    const QFont font = GameFont(Dev((pointSize * 96 + 36) / 72));
     const int tx = sq.x() + (ps - TextWidth(font, text)) / 2;
     const int ty = sq.y() + (ps - TextHeight(font, text)) / 2;
     for (int pass = 0; pass < 6; ++pass) {

@@ -1,5 +1,6 @@
 #include "controls/Decor.h"
 
+#include "assets/GameFont.h"
 #include "controls/jetButton.h"
 
 #include <QEvent>
@@ -178,11 +179,8 @@ void TDecorLabel::SetText(const QString& text) {
     update();
 }
 
-void TDecorLabel::SetFontSpec(const QString& family, int pixelSize, bool bold) {
-    QFont f(family);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    setFont(f);
+void TDecorLabel::SetFontSpec(int pixelSize, bool bold) {
+    setFont(GameFont(pixelSize, bold));
 }
 
 void TDecorLabel::SetColour(const QColor& colour) {
@@ -453,7 +451,7 @@ TDecorLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bo
                        Qt::Alignment alignment) {
     auto* label = new TDecorLabel(parent);
     label->setGeometry(geometry);
-    label->SetFontSpec(QStringLiteral("Arial"), pixelSize, bold);
+    label->SetFontSpec(pixelSize, bold);
     label->SetColour(Qt::white);
     label->SetAlignment(alignment);
     return label;

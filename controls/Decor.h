@@ -100,8 +100,8 @@ class TDecorLabel : public QWidget {
 
     QString Text() const { return m_text; }
     void SetText(const QString& text);
-    // Family, height in pixels, bold.
-    void SetFontSpec(const QString& family, int pixelSize, bool bold);
+    // The game's typeface at a height in pixels, bold or not.
+    void SetFontSpec(int pixelSize, bool bold);
     QColor Colour() const { return m_colour; }
     void SetColour(const QColor& colour);
     // Horizontal part: left, centre or right; vertical part: top (the default) or centre.
@@ -135,7 +135,7 @@ class TDecorLabel : public QWidget {
     bool m_pressed = false;
 };
 
-// The dialogs' usual label: white text in Arial of pixelSize pixels, at geometry in parent.
+// The dialogs' usual label: white text in the game's typeface of pixelSize pixels, at geometry in parent.
 TDecorLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pixelSize, bool bold,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 

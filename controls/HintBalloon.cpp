@@ -1,4 +1,5 @@
 #include "controls/HintBalloon.h"
+#include "assets/GameFont.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -32,9 +33,7 @@ void HideBalloon() {
 }
 
 QFont BalloonFont() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(13);
-    return f;
+    return GameFont(13);
 }
 
 bool IsModifier(int key) {

@@ -1,5 +1,6 @@
 #include "dialogs/HighscoreDialog.h"
 
+#include "assets/GameFont.h"
 #include "controls/Accessible.h"
 #include "controls/Decor.h"
 #include "controls/FocusFrame.h"
@@ -19,7 +20,6 @@ namespace {
 
 const QString Section = CommonSection;
 const QString PlayerKey = QString::fromLatin1(SettingsKey::Player);
-const QString Arial = QStringLiteral("Arial");
 constexpr int RowHeight = 21;
 constexpr int FirstRowTop = 10;
 constexpr int MaxNameLength = 25;
@@ -43,7 +43,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainform, TIniStore& ini, const TChiffre& 
     title = new TDecorLabel(titlePanel);
     title->setObjectName(QStringLiteral("title"));
     title->setGeometry(12, 4, 273, 21);
-    title->SetFontSpec(Arial, 19, true);
+    title->SetFontSpec(19, true);
     title->SetColour(Qt::white);
     title->SetAlignment(Qt::AlignHCenter);
 
@@ -63,7 +63,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainform, TIniStore& ini, const TChiffre& 
     delcheck = new TDecorLabel(p6);
     delcheck->setObjectName(QStringLiteral("delcheck"));
     delcheck->setGeometry(44, 8, 109, 13);
-    delcheck->SetFontSpec(Arial, 11, false);
+    delcheck->SetFontSpec(11, false);
     delcheck->SetColour(Qt::white);
     SaidElsewhere(delcheck); // as the box's name
 
@@ -106,10 +106,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainform, TIniStore& ini, const TChiffre& 
     Edit1->setFrame(false);
     Edit1->setMaxLength(MaxNameLength);
     Edit1->setFocusPolicy(Qt::StrongFocus); // Tab leads back to it from the box below
-    QFont editFont(Arial);
-    editFont.setPixelSize(13);
-    editFont.setBold(true);
-    Edit1->setFont(editFont);
+    Edit1->setFont(GameFont(13, true));
     Edit1->setStyleSheet(
         QStringLiteral("QLineEdit { background: black; color: yellow; border: none; padding: 0; }"));
     Edit1->setText(playerName);
@@ -135,7 +132,7 @@ TDecorLabel* THighscoreDlg::MakeLabel(const QString& name, int left, int top, in
     auto* label = new TDecorLabel(EditBack, text);
     label->setObjectName(name);
     label->setGeometry(left, top, width, RowHeight);
-    label->SetFontSpec(Arial, 13, true);
+    label->SetFontSpec(13, true);
     label->SetColour(Qt::white);
     label->SetAlignment(align);
     return label;

@@ -1,5 +1,6 @@
 #include "dialogs/okDlg.h"
 
+#include "assets/GameFont.h"
 #include "controls/Accessible.h"
 #include "controls/Decor.h"
 #include "controls/jetButton.h"
@@ -50,7 +51,7 @@ void TMessageDialog::SetLines(const TMessage& message, const QString& spoken) {
     for (const auto& [label, line] : lines) {
         label->SetText(line->Text);
         label->setGeometry(12, line->Top, 273, 23);
-        label->SetFontSpec(QStringLiteral("Arial"), PointsToPixels(line->Points), true);
+        label->SetFontSpec(PointsToPixels(line->Points), true);
     }
     // A screen reader says the whole message when the window comes up.
     m_spoken = spoken;
@@ -72,10 +73,7 @@ TOKDialog::TOKDialog(QWidget* mainform, const TImageList& bitmaps) : TMessageDia
     Note->setGeometry(14, 94, 236, 56);
     Note->setWordWrap(true);
     Note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    Note->setFont(font);
+    Note->setFont(GameFont(11, true));
     Note->setStyleSheet(QStringLiteral("color: #202020; background: transparent;"));
     Note->hide();
     SaidElsewhere(Note);
@@ -83,7 +81,7 @@ TOKDialog::TOKDialog(QWidget* mainform, const TImageList& bitmaps) : TMessageDia
     BestPlayLink = new QLabel(this);
     BestPlayLink->setObjectName(QStringLiteral("BestPlayLink"));
     BestPlayLink->setGeometry(14, ClientHeight - 7, 236, 16);
-    BestPlayLink->setFont(font);
+    BestPlayLink->setFont(Note->font());
     BestPlayLink->setTextFormat(Qt::RichText);
     BestPlayLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     BestPlayLink->setStyleSheet(QStringLiteral("background: transparent;"));

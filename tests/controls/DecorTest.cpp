@@ -111,7 +111,7 @@ class DecorTest : public QObject {
         QScopedPointer<QWidget> form(Plain({240, 240}, QColor(ground)));
         auto make = [&](QSize size, TDecorLabel::Direction direction) {
             auto* l = new TDecorLabel(form.data(), "Zelvano");
-            l->SetFontSpec("Arial", 20, true);
+            l->SetFontSpec(20, true);
             l->SetColour(Qt::white);
             l->SetDirection(direction);
             l->resize(size);
@@ -133,7 +133,7 @@ class DecorTest : public QObject {
         const QRgb ground = qRgb(128, 128, 128);
         QScopedPointer<QWidget> form(Plain({200, 40}, QColor(ground)));
         auto* label = new TDecorLabel(form.data(), "Options:");
-        label->SetFontSpec("Arial", 21, true);
+        label->SetFontSpec(21, true);
         label->SetColour(Qt::white);
         label->resize(200, 40);
         const int flatDark = CountColour(label->grab().toImage(), qRgb(0, 0, 0));

@@ -1,6 +1,7 @@
 // The statistics window over a real settings file: the figures as stored (damaged ones as 0),
 // both languages, and the reset behind its question.
 
+#include "assets/GameFont.h"
 #include "controls/Accessible.h"
 #include "controls/Decor.h"
 #include "controls/jetButton.h"
@@ -124,9 +125,7 @@ class StatisticsDialogTest : public QObject {
                      QStringLiteral(
                          "Bestes gefundenes Ergebnis: 5120 Punkte; du: 2900 Punkte, 2480 nach der Uhr"));
             // The longer language's par is read to its end, and the reset stays clear of it.
-            QFont font(QStringLiteral("Arial"));
-            font.setPixelSize(13);
-            font.setBold(true);
+            const QFont font = GameFont(13, true);
             QVERIFY(QFontMetrics(font).horizontalAdvance(view->parLabel->Text()) <= view->parLabel->width());
             QVERIFY(!view->parLabel->geometry().intersects(view->resetLabel->geometry()));
             QCOMPARE(view->rowLabels[TStatisticsDlg::Assisted]->Text(), QStringLiteral("Mit Hilfe gespielt"));
