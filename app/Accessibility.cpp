@@ -376,13 +376,24 @@ QString PatternNameAt(const GameData& game, int position) {
 
 // Parts of one announcement, each a sentence: joined with a full stop unless a part brings its
 // own (a note from the start ends with one).
+// Japanese and Chinese end a sentence with a full-width stop and need no space after it.
+bool WritesFullWidthStops() {
+    const QLatin1StringView tag(TLanguage::Current().Info().Tag);
+    return tag.startsWith(QLatin1StringView("ja")) || tag.startsWith(QLatin1StringView("zh"));
+}
+
 QString Sentences(const QStringList& parts) {
     QString text;
     for (const QString& part : parts) {
         if (part.isEmpty()) continue;
         if (!text.isEmpty()) {
             const QChar last = text.back();
-            text += last == u'.' || last == u'!' || last == u'?' ? QStringLiteral(" ") : QStringLiteral(". ");
+            // Nothing goes between full-width sentences.
+            const bool fullWidthEnd = last == u'。' || last == u'！' || last == u'？';
+            if (last == u'.' || last == u'!' || last == u'?')
+                text += QLatin1Char(' ');
+            else if (!fullWidthEnd)
+                text += WritesFullWidthStops() ? QStringLiteral("。") : QStringLiteral(". ");
         }
         text += part;
     }

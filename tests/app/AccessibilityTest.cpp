@@ -353,7 +353,7 @@ TEST_F(Access, TheStartAndANewDealSayTheDealAndItsOffers) {
         EXPECT_EQ(form->News->Last(), QString()) << "said before the window is shown";
         form->show();
         QApplication::setActiveWindow(form);
-        QTest::qWaitFor([&] { return form->News->Last() == QString::fromUtf8(c.said); });
+        (void)QTest::qWaitFor([&] { return form->News->Last() == QString::fromUtf8(c.said); });
         EXPECT_EQ(form->News->Last().toStdString(), c.said);
         form->News->Tell("-");
         QApplication::setActiveWindow(nullptr);
@@ -368,6 +368,15 @@ TEST_F(Access, TheStartAndANewDealSayTheDealAndItsOffers) {
     form->TimerTimer();
     EXPECT_EQ(Announced(form).toStdString(),
               "New game, deal 4242. Offered: sequence (e.g. 5 6 7 8), 189 points");
+    {
+        // Japanese joins its sentences with its own full stop, never a Latin one.
+        TScopedLanguage japanese(12);
+        QTest::keyClick(form, Qt::Key_R, Qt::ControlModifier);
+        form->TimerTimer();
+        const QString said = Announced(form);
+        EXPECT_TRUE(said.contains(QStringLiteral("4242。")) && !said.contains(QStringLiteral(". ")))
+            << said.toStdString();
+    }
     QTest::keyClick(form, Qt::Key_F2);
     form->TimerTimer();
     const std::string deal = "New game, deal " + std::to_string(form->Session.Deal());
