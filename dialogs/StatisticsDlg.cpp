@@ -96,10 +96,11 @@ TStatisticsDlg::TStatisticsDlg(QWidget* mainform, TIniStore& ini, TYesNoDialog& 
     // button for the keyboard too: Tab reaches it, Space or Enter presses it.
     m_focusFrame = new TFocusFrame(grid);
     TLabelTable table{
-        grid, {levelLabels.begin(), levelLabels.end()}, {rowLabels.begin(), rowLabels.end()}, {}};
+        grid, {levelLabels.begin(), levelLabels.end()}, {rowLabels.begin(), rowLabels.end()}, {}, [] {
+            return SpokenText(TSpokenText::StatisticsCell);
+        }};
     for (const auto& row : figureLabels)
         table.Cells.emplace_back(row.begin(), row.end());
-    table.CellName = [] { return SpokenText(TSpokenText::StatisticsCell); };
     DescribeTable(table);
     new TCellWalk(grid, m_focusFrame, table.Cells);
     m_focusFrame->Watch(resetLabel);
